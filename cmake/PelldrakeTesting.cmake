@@ -1,0 +1,31 @@
+# GoogleTest for every build: the system package natively, its sources (Debian's googletest
+# package) when cross-compiling for Windows. Tests of cross builds run through
+# CMAKE_CROSSCOMPILING_EMULATOR (Wine), so discovery waits until the tests run.
+include(GoogleTest)
+
+if(CMAKE_CROSSCOMPILING)
+    set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    # GoogleTest's own sources are not held to our warning rules.
+    target_compile_options(gtest PRIVATE -w)
+    target_compile_options(gtest_main PRIVATE -w)
+    add_library(GTest::gtest ALIAS gtest)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+else()
+    find_package(GTest REQUIRED)
+endif()
+
+# pelldrake_add_gtest(NAME SOURCES src... [LIBS lib...] [NO_MAIN])
+function(pelldrake_add_gtest name)
+    cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    if(ARG_NO_MAIN)
+        target_link_libraries(${name} PRIVATE GTest::gtest ${ARG_LIBS})
+    else()
+        target_link_libraries(${name} PRIVATE GTest::gtest_main ${ARG_LIBS})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 120)
+endfunction()
