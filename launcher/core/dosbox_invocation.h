@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pelldrake {
+
+// True when component is a DOS 8.3 name: 1-8 name characters, optionally a dot and 1-3
+// extension characters, all from the set DOS allows in file names (letters of either case).
+bool IsDosName(const std::string& component);
+
+// The arguments, after the program name, that make a native DOSBox mount the compilation, change
+// into the game's folder (hostBaseDir plus gameFolder, both as found on the host), run
+// "exe cmd" and exit. Empty when a host path or a command cannot be put into the emulator's
+// command lines unchanged.
+std::optional<std::vector<std::string>> ComposeDosBoxArguments(
+    const std::string& hostBaseDir, const std::vector<std::string>& gameFolder,
+    const std::string& exe, const std::string& cmd);
+
+}  // namespace pelldrake
