@@ -1,0 +1,213 @@
+#include "ui/launcher_dialog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "core/launcher_keys.h"
+#include "core/start_command.h"
+#include "res/resource.h"
+#include "ui/about_dialog.h"
+
+namespace pelldrake::ui {
+
+namespace {
+
+constexpr const char* kArtFile = "gameart.bmp";
+
+int StartButtonId(int slot) { return IDC_START1 + slot - 1; }
+int TitleId(int slot) { return IDC_TITLE1 + slot - 1; }
+
+void HideControl(Dialog& dialog, int id) {
+    // Disabled as well as hidden, so neither the mouse nor the keyboard reaches it.
+    dialog.EnableItem(id, false);
+    dialog.ShowItem(id, false);
+}
+
+}  // namespace
+
+int VisibleSlotCount(const std::string& numButtons) {
+    // atoi's reading, but saturating instead of overflowing: the form has seven slots, and a
+    // count outside 0..7 would otherwise name controls that are not slots at all.
+    auto it = numButtons.begin();
+    while (it != numButtons.end() && std::isspace(static_cast<unsigned char>(*it))) {
+        ++it;
+    }
+    bool negative = false;
+    if (it != numButtons.end() && (*it == '+' || *it == '-')) {
+        negative = *it == '-';
+        ++it;
+    }
+    long long value = 0;
+    for (; it != numButtons.end() && *it >= '0' && *it <= '9'; ++it) {
+        value = std::min<long long>(value * 10 + (*it - '0'), INT_MAX);
+    }
+    if (negative) {
+        return 0;
+    }
+    return static_cast<int>(std::min<long long>(value, keys::kMaxSlots));
+}
+
+Point CenteredIconOrigin(const Rect& client, Size icon) {
+    return Point{(client.Width() - icon.width + 1) / 2, (client.Height() - icon.height + 1) / 2};
+}
+
+LauncherDialog::LauncherDialog(Dialog* parent) : Dialog(IDD_LAUNCHER, parent) {
+    appIcon.LoadFromResource(IDI_LAUNCHER);
+}
+
+bool LauncherDialog::OnInitDialog() {
+    Dialog::OnInitDialog();
+
+    std::string currentDirectory = platform::CurrentDirectory();
+    if (currentDirectory.empty()) {
+        // Without a base directory there is nothing to start from: the template stays as
+        // it is and every start does nothing.
+        return false;
+    }
+    baseDir = currentDirectory;
+
+    if (HasSystemMenu()) {
+        const std::string aboutText = platform::LoadStringResource(IDS_ABOUT_MENU);
+        if (!aboutText.empty()) {
+            AppendSystemMenuSeparator();
+            AppendSystemMenuItem(IDM_ABOUT, aboutText);
+        }
+    }
+
+    artBitmap.LoadFromFile(kArtFile);
+
+    SetIcon(appIcon, true);
+    SetIcon(appIcon, false);
+
+    iniReader.SetFile(keys::kIniFile);
+    const std::string title = iniReader.ReadString(keys::kName, keys::kSection);
+    const int count = VisibleSlotCount(iniReader.ReadString(keys::kNumButtons, keys::kSection));
+
+    SetCaption(title);
+
+    for (int slot = keys::kMaxSlots; slot > count; --slot) {
+        HideControl(*this, StartButtonId(slot));
+        HideControl(*this, TitleId(slot));
+    }
+    for (int slot = 1; slot <= count; ++slot) {
+        SetItemText(TitleId(slot), iniReader.ReadString(keys::SlotKey(slot, "Name"),
+                                                        keys::kSection));
+    }
+    return true;
+}
+
+void LauncherDialog::DoDataExchange(DataExchange& dx) {
+    Dialog::DoDataExchange(dx);
+    DDX_Check(dx, IDC_CLOSE_ON_START, closeOnStart);
+}
+
+void LauncherDialog::OnCommand(int id) {
+    if (id >= IDC_START1 && id <= IDC_START7) {
+        OnStartClicked(id - IDC_START1 + 1);
+    } else if (id == IDC_MANUAL) {
+        OpenManual();
+    } else {
+        Dialog::OnCommand(id);
+    }
+}
+
+void LauncherDialog::OnStartClicked(int slot) {
+    UpdateData(true);
+    StartGame(slot);
+    // Also after a failed start: the box promises that a click on Start ends the launcher.
+    if (closeOnStart != 0) {
+        platform::PostQuitMessage(1);
+    }
+}
+
+bool LauncherDialog::StartGame(int slot) {
+    if (!baseDir) {
+        return true;
+    }
+    GameEntry entry;
+    entry.prog = iniReader.ReadString(keys::SlotKey(slot, "Prog"), keys::kSection);
+    entry.path = iniReader.ReadString(keys::SlotKey(slot, "Path"), keys::kSection);
+    entry.exe = iniReader.ReadString(keys::SlotKey(slot, "Exe"), keys::kSection);
+    entry.cmd = iniReader.ReadString(keys::SlotKey(slot, "Cmd"), keys::kSection);
+
+    if (IsDosBoxStart(entry.prog)) {
+        StartInDosBox(entry.path, entry.exe, *baseDir, entry.cmd);
+    } else {
+        ShellStart(entry.path, entry.exe, *baseDir, entry.cmd);
+    }
+    return true;
+}
+
+bool ShellStart(const std::string& path, const std::string& exe, const std::string& baseDir,
+                const std::string& parameters) {
+    // The started program is not ours to watch: its handle is released at once.
+    platform::ShellOpen(ComposeDirectStart(path, exe, baseDir, parameters));
+    return true;
+}
+
+bool LauncherDialog::StartInDosBox(const std::string& path, const std::string& exe,
+                                   const std::string& baseDir, const std::string& cmd) {
+    DosBoxStart start{baseDir, platform::ShortPathName(baseDir), path, exe, cmd};
+    Process emulator = platform::StartDosBox(start);
+    if (!emulator.IsValid()) {
+        return true;
+    }
+
+    // The launcher steps aside while the game runs and comes back where it was.
+    WindowPlacement saved = GetPlacement();
+    WindowPlacement hidden;
+    hidden.flags = kPlacementRestoreToMaximized;
+    hidden.showCmd = kShowHide;
+    SetPlacement(hidden);
+
+    emulator.Wait();
+
+    saved.flags = kPlacementSetMinPosition;
+    SetPlacement(saved);
+    Invalidate(true);
+    return true;
+}
+
+void LauncherDialog::OpenManual() {
+    if (!baseDir) {
+        return;
+    }
+    const std::string manual = iniReader.ReadString(keys::kGameManual, keys::kSection);
+    ShellStart(kManualsFolder, manual, *baseDir, "");
+}
+
+bool LauncherDialog::OnSysCommand(unsigned command) {
+    if ((command & kSysCommandMask) != IDM_ABOUT) {
+        return false;
+    }
+    AboutDialog about(nullptr);
+    about.DoModal();
+    return true;
+}
+
+bool LauncherDialog::OnPaint() {
+    if (!IsIconic()) {
+        return false;
+    }
+    PaintScope paint(*this);
+    paint.GetCanvas().EraseIconBackground();
+    paint.GetCanvas().DrawIcon(appIcon,
+                               CenteredIconOrigin(ClientRect(), platform::SystemIconSize()));
+    return true;
+}
+
+bool LauncherDialog::OnEraseBkgnd(Canvas& canvas) {
+    canvas.EraseBackground();
+    if (artBitmap.IsEmpty()) {
+        return true;
+    }
+    // The picture lies in the hidden frame's rectangle, at its own pixel scale: a larger
+    // picture is cut at the frame's edges.
+    canvas.DrawBitmap(artBitmap, ItemRect(IDC_ART_FRAME));
+    return true;
+}
+
+const Icon* LauncherDialog::OnQueryDragIcon() { return &appIcon; }
+
+}  // namespace pelldrake::ui

@@ -1,0 +1,105 @@
+#include "ui/tests/compilation_fixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace pelldrake::ui::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto kPatience = std::chrono::seconds(15);
+
+fs::path WithSuffix(const fs::path& path, const char* suffix) {
+    return fs::path(path.string() + suffix);
+}
+
+}  // namespace
+
+Compilation::Compilation() {
+    static std::atomic<int> counter{0};
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    root = fs::temp_directory_path() /
+           ("Pelldrake Test Compilation " + std::to_string(stamp % 1000000007) + "-" +
+            std::to_string(counter++));
+    fs::create_directories(root);
+    previousDirectory = fs::current_path();
+    fs::current_path(root);
+}
+
+Compilation::~Compilation() {
+    std::error_code ignored;
+    fs::current_path(previousDirectory, ignored);
+    fs::remove_all(root, ignored);
+}
+
+void Compilation::WriteIni(const std::string& bytes) { WriteFile("Pelldrake.ini", bytes); }
+
+void Compilation::WriteFile(const std::string& relative, const std::string& bytes) {
+    const fs::path path = root / fs::path(relative);
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+fs::path Compilation::PlaceStandIn(const std::string& relative) {
+    const fs::path path = root / fs::path(relative);
+    fs::create_directories(path.parent_path());
+    fs::copy_file(PELLDRAKE_STAND_IN, path, fs::copy_options::overwrite_existing);
+    return path;
+}
+
+std::vector<StartRecord> ReadStartRecords(const fs::path& standIn) {
+    std::vector<StartRecord> records;
+    std::ifstream in(WithSuffix(standIn, ".record"), std::ios::binary);
+    StartRecord current;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("cwd=", 0) == 0) {
+            current.cwd = line.substr(4);
+        } else if (line.rfind("cmdline=", 0) == 0) {
+            current.commandLine = line.substr(8);
+        } else if (line.rfind("arg=", 0) == 0) {
+            current.arguments.push_back(line.substr(4));
+        } else if (line == "end") {
+            records.push_back(current);
+            current = StartRecord{};
+        }
+    }
+    return records;
+}
+
+std::vector<StartRecord> WaitForStartRecords(const fs::path& standIn, std::size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    std::vector<StartRecord> records = ReadStartRecords(standIn);
+    while (records.size() < count && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        records = ReadStartRecords(standIn);
+    }
+    return records;
+}
+
+bool WaitForFile(const fs::path& path) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!fs::exists(path)) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+void Hold(const fs::path& standIn) { std::ofstream(WithSuffix(standIn, ".hold")) << "hold"; }
+
+void Release(const fs::path& standIn) {
+    std::error_code ignored;
+    fs::remove(WithSuffix(standIn, ".hold"), ignored);
+}
+
+fs::path StartedMarker(const fs::path& standIn) { return WithSuffix(standIn, ".started"); }
+
+}  // namespace pelldrake::ui::testing

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ui/tests/test_platform.h"
+
+namespace pelldrake::ui::testing {
+
+// A compilation folder of one test case, in a temporary folder whose name has blanks and mixed
+// case; the process works in it while the object lives, as the launcher is started there.
+class Compilation {
+public:
+    Compilation();
+    ~Compilation();
+    Compilation(const Compilation&) = delete;
+    Compilation& operator=(const Compilation&) = delete;
+
+    const std::filesystem::path& Root() const { return root; }
+
+    // Writes Pelldrake.ini with exactly these bytes.
+    void WriteIni(const std::string& bytes);
+    // Writes a file below the root.
+    void WriteFile(const std::string& relative, const std::string& bytes);
+    // Puts a copy of the stand-in program at relative (e.g. "GAME1/game.exe").
+    std::filesystem::path PlaceStandIn(const std::string& relative);
+
+private:
+    std::filesystem::path root;
+    std::filesystem::path previousDirectory;
+};
+
+// Every start the stand-in at path has recorded, oldest first.
+std::vector<StartRecord> ReadStartRecords(const std::filesystem::path& standIn);
+
+// Waits (up to a few seconds) until the stand-in at path has recorded count starts.
+std::vector<StartRecord> WaitForStartRecords(const std::filesystem::path& standIn,
+                                             std::size_t count);
+
+// Waits (up to a few seconds) until the file exists; false if it never does.
+bool WaitForFile(const std::filesystem::path& path);
+
+// Makes the stand-in at path wait, once started, until Release.
+void Hold(const std::filesystem::path& standIn);
+void Release(const std::filesystem::path& standIn);
+// The file the held stand-in creates once it runs.
+std::filesystem::path StartedMarker(const std::filesystem::path& standIn);
+
+}  // namespace pelldrake::ui::testing

@@ -1,0 +1,556 @@
+// The launcher's behaviour as a user meets it, run on the real backend of the build (Qt on
+// Linux, Win32 under Wine): a compilation folder per case, the launcher started in it as the
+// program starts it, its dialog driven through its controls, and stand-in programs that record
+// what the launcher started.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "core/start_command.h"
+#include "res/resource.h"
+#include "ui/about_dialog.h"
+#include "ui/launcher_app.h"
+#include "ui/platform.h"
+#include "ui/tests/compilation_fixture.h"
+#include "ui/tests/test_driver.h"
+#include "ui/tests/test_platform.h"
+
+namespace pelldrake::ui::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+int StartId(int slot) { return IDC_START1 + slot - 1; }
+int TitleId(int slot) { return IDC_TITLE1 + slot - 1; }
+
+// A name no other test process uses, so the cases can run side by side.
+std::string UniqueName(const std::string& stem) {
+    static int counter = 0;
+    const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
+    return stem + " " + std::to_string(stamp) + "-" + std::to_string(counter++);
+}
+
+std::string Ini(const std::string& body) { return "[Launcher]\r\n" + body; }
+
+enum class Ending { CloseWithQuitButton, EndsByItself };
+
+// Starts the launcher as the program does and runs script inside its dialog. With
+// CloseWithQuitButton the script's end clicks "Beenden"; with EndsByItself the launcher must
+// end on its own (a hang fails the test by its timeout).
+void RunLauncher(const std::function<void(Dialog&)>& script,
+                 Ending ending = Ending::CloseWithQuitButton) {
+    bool scriptRan = false;
+    Post([&] {
+        Dialog* dialog = ActiveDialog();
+        ASSERT_NE(dialog, nullptr) << "the launcher dialog did not open";
+        EXPECT_EQ(dialog->TemplateId(), IDD_LAUNCHER);
+        script(*dialog);
+        scriptRan = true;
+        if (ending == Ending::CloseWithQuitButton && ActiveDialog() == dialog) {
+            Click(*dialog, kIdCancel);
+        }
+    });
+    LauncherApp app;
+    EXPECT_FALSE(app.InitInstance());
+    DiscardQuitRequest();
+    EXPECT_TRUE(scriptRan);
+}
+
+// The message box the launcher shows instead of its dialog, if any.
+std::optional<MessageBoxSeen> RunLauncherExpectingMessage() {
+    std::optional<MessageBoxSeen> seen;
+    Post([&] { seen = DismissMessageBox(); });
+    LauncherApp app;
+    EXPECT_FALSE(app.InitInstance());
+    return seen;
+}
+
+void Tick(Dialog& dialog) {
+    if (!dialog.IsItemChecked(IDC_CLOSE_ON_START)) {
+        Click(dialog, IDC_CLOSE_ON_START);
+    }
+    ASSERT_TRUE(dialog.IsItemChecked(IDC_CLOSE_ON_START));
+}
+
+void ExpectAlwaysThere(Dialog& dialog) {
+    for (int id : {IDC_MANUAL, kIdCancel, IDC_CLOSE_ON_START}) {
+        EXPECT_TRUE(dialog.IsItemVisible(id)) << id;
+        EXPECT_TRUE(dialog.IsItemEnabled(id)) << id;
+    }
+}
+
+bool SameFolder(const std::string& a, const fs::path& b) {
+    std::error_code error;
+    return fs::equivalent(fs::path(a), b, error);
+}
+
+// ---- the dialog as it opens ----
+
+struct SlotCountCase {
+    const char* numButtons;
+    int visibleSlots;
+};
+
+class SlotCount : public ::testing::TestWithParam<SlotCountCase> {};
+
+TEST_P(SlotCount, ShowsExactlyTheConfiguredSlotsWithTheirTitles) {
+    Compilation compilation;
+    std::string body = "Name=Thornquill Classics\r\nNumButtons=" +
+                       std::string(GetParam().numButtons) + "\r\n";
+    for (int slot = 1; slot <= 7; ++slot) {
+        body += "Game" + std::to_string(slot) + "Name=Game number " + std::to_string(slot) + "\r\n";
+    }
+    compilation.WriteIni(Ini(body));
+
+    RunLauncher([&](Dialog& dialog) {
+        EXPECT_EQ(dialog.Caption(), "Thornquill Classics");
+        for (int slot = 1; slot <= 7; ++slot) {
+            const bool shown = slot <= GetParam().visibleSlots;
+            for (int id : {StartId(slot), TitleId(slot)}) {
+                EXPECT_EQ(dialog.IsItemVisible(id), shown) << "slot " << slot;
+                EXPECT_EQ(dialog.IsItemEnabled(id), shown) << "slot " << slot;
+            }
+            if (shown) {
+                EXPECT_EQ(dialog.ItemText(TitleId(slot)), "Game number " + std::to_string(slot));
+                EXPECT_EQ(dialog.ItemText(StartId(slot)), "Starten");
+            }
+        }
+        ExpectAlwaysThere(dialog);
+        EXPECT_FALSE(dialog.IsItemVisible(IDC_ART_FRAME));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(NumButtons, SlotCount,
+                         ::testing::Values(SlotCountCase{"0", 0}, SlotCountCase{"3", 3},
+                                           SlotCountCase{"7", 7}, SlotCountCase{"3 Spiele", 3},
+                                           SlotCountCase{"Drei", 0}, SlotCountCase{"8", 7},
+                                           SlotCountCase{"2147483648", 7},
+                                           SlotCountCase{"-1", 0},
+                                           SlotCountCase{"-2147483648", 0}));
+
+TEST(LauncherDialog, WithoutIniFileShowsNoSlotAndAnEmptyCaption) {
+    Compilation compilation;
+    RunLauncher([](Dialog& dialog) {
+        EXPECT_EQ(dialog.Caption(), "");
+        for (int slot = 1; slot <= 7; ++slot) {
+            EXPECT_FALSE(dialog.IsItemVisible(StartId(slot)));
+            EXPECT_FALSE(dialog.IsItemVisible(TitleId(slot)));
+        }
+        ExpectAlwaysThere(dialog);
+    });
+}
+
+TEST(LauncherDialog, MissingTitleGivesAnEmptyFrameCaptionAndTitlesKeepTheirBytes) {
+    Compilation compilation;
+    compilation.WriteIni(Ini("Name=Spiele f\xFCr Kinder\r\nNumButtons=2\r\n"
+                             "Game1Name=Gr\xFC\xDF" "e aus Stra\xDF" "burg\r\n"));
+    RunLauncher([](Dialog& dialog) {
+        EXPECT_EQ(dialog.Caption(), "Spiele f\xFCr Kinder");
+        EXPECT_EQ(dialog.ItemText(TitleId(1)), "Gr\xFC\xDF" "e aus Stra\xDF" "burg");
+        EXPECT_EQ(dialog.ItemText(TitleId(2)), "");
+        EXPECT_EQ(dialog.ItemText(IDC_CLOSE_ON_START), "Launcher beim Starten schlie\xDF" "en");
+    });
+}
+
+TEST(LauncherDialog, CheckBoxStartsUncheckedWhateverItWasAtTheLastClose) {
+    Compilation compilation;
+    compilation.WriteIni(Ini("Name=" + UniqueName("Box") + "\r\nNumButtons=1\r\n"));
+    RunLauncher([](Dialog& dialog) {
+        EXPECT_FALSE(dialog.IsItemChecked(IDC_CLOSE_ON_START));
+        Tick(dialog);
+    });
+    RunLauncher([](Dialog& dialog) { EXPECT_FALSE(dialog.IsItemChecked(IDC_CLOSE_ON_START)); });
+}
+
+TEST(LauncherDialog, SystemMenuCarriesTheAboutEntry) {
+    Compilation compilation;
+    RunLauncher([](Dialog& dialog) {
+        EXPECT_EQ(dialog.SystemMenuItemText(IDM_ABOUT), "&About Thornquill...");
+    });
+}
+
+// ---- the picture ----
+
+// A 24-bit bitmap file of one colour.
+std::string SolidBitmap(int width, int height, unsigned rgb) {
+    const int stride = (width * 3 + 3) / 4 * 4;
+    const int imageSize = stride * height;
+    std::string file(54 + imageSize, '\0');
+    auto put32 = [&](int at, unsigned value) {
+        for (int i = 0; i < 4; ++i) {
+            file[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(2, static_cast<unsigned>(file.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<unsigned>(width));
+    put32(22, static_cast<unsigned>(height));
+    file[26] = 1;
+    file[28] = 24;
+    put32(34, static_cast<unsigned>(imageSize));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int at = 54 + y * stride + x * 3;
+            file[at] = static_cast<char>(rgb & 0xFF);
+            file[at + 1] = static_cast<char>((rgb >> 8) & 0xFF);
+            file[at + 2] = static_cast<char>((rgb >> 16) & 0xFF);
+        }
+    }
+    return file;
+}
+
+constexpr unsigned kArtColour = 0xC81E28;
+
+struct ArtCase {
+    const char* name;
+    std::function<std::string()> file;  // nullptr: no file at all
+    bool pictureShows;
+};
+
+class Art : public ::testing::TestWithParam<ArtCase> {};
+
+TEST_P(Art, IsPaintedIntoTheFrameOrLeavesThePlainBackground) {
+    Compilation compilation;
+    if (GetParam().file) {
+        compilation.WriteFile("gameart.bmp", GetParam().file());
+    }
+    RunLauncher([](Dialog& dialog) {
+        ProcessEvents();
+        const Rect frame = dialog.ItemRect(IDC_ART_FRAME);
+        const auto inside = PixelAt(dialog, {frame.left + 3, frame.top + 3});
+        const auto beside = PixelAt(dialog, {frame.left - 3, frame.top + 3});
+        ASSERT_TRUE(inside && beside);
+        EXPECT_EQ(*inside == kArtColour, GetParam().pictureShows);
+        EXPECT_NE(*beside, kArtColour);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameArt, Art,
+    ::testing::Values(
+        ArtCase{"missing", nullptr, false},
+        ArtCase{"larger_than_the_frame", [] { return SolidBitmap(1200, 1000, kArtColour); }, true},
+        ArtCase{"small", [] { return SolidBitmap(16, 16, kArtColour); }, true},
+        ArtCase{"truncated",
+                [] { return SolidBitmap(300, 300, kArtColour).substr(0, 5000); }, false},
+        ArtCase{"absurd_size",
+                [] {
+                    std::string file = SolidBitmap(4, 4, kArtColour);
+                    file[18] = file[19] = file[20] = '\x7F';
+                    return file;
+                },
+                false},
+        ArtCase{"not_a_bitmap", [] { return std::string("GIF89a not a bitmap at all"); },
+                false}),
+    [](const ::testing::TestParamInfo<ArtCase>& info) { return std::string(info.param.name); });
+
+TEST(LauncherDialog, PictureIsCutAtTheFrameEdges) {
+    Compilation compilation;
+    compilation.WriteFile("gameart.bmp", SolidBitmap(1600, 1600, kArtColour));
+    RunLauncher([](Dialog& dialog) {
+        ProcessEvents();
+        const Rect frame = dialog.ItemRect(IDC_ART_FRAME);
+        const Rect client = dialog.ClientRect();
+        EXPECT_EQ(PixelAt(dialog, {frame.right - 2, frame.bottom - 2}), kArtColour);
+        if (frame.right + 2 < client.right) {
+            EXPECT_NE(PixelAt(dialog, {frame.right + 1, frame.top + 3}), kArtColour);
+        }
+        if (frame.bottom + 2 < client.bottom) {
+            EXPECT_NE(PixelAt(dialog, {frame.left + 3, frame.bottom + 1}), kArtColour);
+        }
+    });
+}
+
+// ---- direct starts and the manual ----
+
+TEST(GameStart, DirectStartRunsTheProgramInItsFolderWithItsParameters) {
+    Compilation compilation;
+    const fs::path game = compilation.PlaceStandIn("Space Game/" + ProgramName("game"));
+    compilation.WriteIni(Ini("NumButtons=1\r\nGame1Name=Space\r\nGame1Prog=direct\r\n"
+                             "Game1Path=Space Game\r\nGame1Exe=" + ProgramName("game") +
+                             "\r\nGame1Cmd=-level 3 -fast\r\n"));
+    RunLauncher([&](Dialog& dialog) {
+        Click(dialog, IDC_START1);
+        const auto records = WaitForStartRecords(game, 1);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_TRUE(SameFolder(records[0].cwd, game.parent_path())) << records[0].cwd;
+        EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"-level", "3", "-fast"}));
+        // A direct start leaves the launcher as it was.
+        EXPECT_TRUE(dialog.IsVisible());
+        EXPECT_EQ(ActiveDialog(), &dialog);
+    });
+}
+
+TEST(GameStart, ReadsTheIniFileAnewAtEveryClick) {
+    Compilation compilation;
+    const fs::path first = compilation.PlaceStandIn("GAME2/" + ProgramName("first"));
+    const fs::path second = compilation.PlaceStandIn("GAME2/" + ProgramName("second"));
+    auto writeIni = [&](const std::string& exe, const std::string& cmd) {
+        compilation.WriteIni(Ini("NumButtons=2\r\nGame2Prog=\r\nGame2Path=GAME2\r\nGame2Exe=" +
+                                 ProgramName(exe) + "\r\nGame2Cmd=" + cmd + "\r\n"));
+    };
+    writeIni("first", "one");
+    RunLauncher([&](Dialog& dialog) {
+        Click(dialog, IDC_START2);
+        ASSERT_EQ(WaitForStartRecords(first, 1).size(), 1u);
+        writeIni("second", "two");
+        Click(dialog, IDC_START2);
+        const auto records = WaitForStartRecords(second, 1);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].arguments, std::vector<std::string>{"two"});
+        EXPECT_EQ(ReadStartRecords(first).size(), 1u);
+    });
+}
+
+TEST(GameStart, ProgOtherThanLowerCaseDosboxStartsDirectly) {
+    Compilation compilation;
+    const fs::path emulator = compilation.PlaceStandIn("dosbox-0.74/" + ProgramName("dosbox"));
+    const fs::path game = compilation.PlaceStandIn("GAME1/" + ProgramName("GAME"));
+    compilation.WriteIni(Ini("NumButtons=1\r\nGame1Prog=DOSBox\r\nGame1Path=GAME1\r\nGame1Exe=" +
+                             ProgramName("GAME") + "\r\nGame1Cmd=\r\n"));
+    RunLauncher([&](Dialog& dialog) {
+        Click(dialog, IDC_START1);
+        EXPECT_EQ(WaitForStartRecords(game, 1).size(), 1u);
+        EXPECT_TRUE(dialog.IsVisible());
+    });
+    EXPECT_TRUE(ReadStartRecords(emulator).empty());
+}
+
+TEST(GameStart, HiddenSlotCannotBeStarted) {
+    Compilation compilation;
+    const fs::path game = compilation.PlaceStandIn("GAME2/" + ProgramName("game"));
+    compilation.WriteIni(Ini("NumButtons=1\r\nGame2Path=GAME2\r\nGame2Exe=" +
+                             ProgramName("game") + "\r\n"));
+    RunLauncher([&](Dialog& dialog) {
+        Click(dialog, IDC_START2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    });
+    EXPECT_TRUE(ReadStartRecords(game).empty());
+}
+
+TEST(GameStart, CloseOnStartEndsTheLauncherAfterADirectStart) {
+    Compilation compilation;
+    const fs::path game = compilation.PlaceStandIn("GAME1/" + ProgramName("game"));
+    compilation.WriteIni(Ini("NumButtons=1\r\nGame1Path=GAME1\r\nGame1Exe=" +
+                             ProgramName("game") + "\r\n"));
+    RunLauncher(
+        [&](Dialog& dialog) {
+            Tick(dialog);
+            Click(dialog, IDC_START1);
+        },
+        Ending::EndsByItself);
+    EXPECT_EQ(WaitForStartRecords(game, 1).size(), 1u);
+}
+
+TEST(Manual, OpensFromTheManualsFolderAndTheLauncherStaysEvenWithTheBoxTicked) {
+    Compilation compilation;
+    const fs::path manual = compilation.PlaceStandIn("Manuals/" + ProgramName("handbuch"));
+    compilation.WriteIni(Ini("NumButtons=0\r\nGameManual=" + ProgramName("handbuch") + "\r\n"));
+    RunLauncher([&](Dialog& dialog) {
+        Tick(dialog);
+        Click(dialog, IDC_MANUAL);
+        const auto records = WaitForStartRecords(manual, 1);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_TRUE(SameFolder(records[0].cwd, manual.parent_path())) << records[0].cwd;
+        EXPECT_TRUE(records[0].arguments.empty());
+        ProcessEvents();
+        EXPECT_EQ(ActiveDialog(), &dialog);
+    });
+}
+
+// ---- DOSBox starts ----
+
+std::string DosBoxIni(const std::string& name) {
+    return Ini("Name=" + name + "\r\nNumButtons=3\r\nGame3Name=Kroete\r\nGame3Prog=dosbox\r\n"
+               "Game3Path=KROETE\r\nGame3Exe=KROETE.EXE\r\nGame3Cmd=/fast\r\n");
+}
+
+TEST(DosBoxStart, HidesTheLauncherUntilTheEmulatorEndsAndRestoresItsPlacement) {
+    Compilation compilation;
+    const std::string name = UniqueName("DOSBox");
+    const fs::path emulator = compilation.PlaceStandIn("dosbox-0.74/" + ProgramName("dosbox"));
+    compilation.WriteFile("KROETE/KROETE.EXE", "MZ");
+    compilation.WriteIni(DosBoxIni(name));
+    compilation.WriteFile("gameart.bmp", SolidBitmap(600, 600, kArtColour));
+    Hold(emulator);
+
+    RunLauncher([&](Dialog& dialog) {
+        const WindowPlacement before = dialog.GetPlacement();
+        bool visibleWhileRunning = true;
+        bool lockHeldWhileRunning = false;
+        std::thread watcher([&] {
+            if (WaitForFile(StartedMarker(emulator))) {
+                visibleWhileRunning = dialog.IsVisible();
+                lockHeldWhileRunning = platform::CreateNamedMutex(name).AlreadyExisted();
+            }
+            Release(emulator);
+        });
+        Click(dialog, IDC_START3);
+        watcher.join();
+
+        EXPECT_FALSE(visibleWhileRunning);
+        EXPECT_TRUE(lockHeldWhileRunning);
+        EXPECT_TRUE(dialog.IsVisible());
+        const WindowPlacement after = dialog.GetPlacement();
+        EXPECT_EQ(after.normalPosition.left, before.normalPosition.left);
+        EXPECT_EQ(after.normalPosition.top, before.normalPosition.top);
+        EXPECT_EQ(after.normalPosition.Width(), before.normalPosition.Width());
+        EXPECT_EQ(after.normalPosition.Height(), before.normalPosition.Height());
+        ProcessEvents();
+        const Rect frame = dialog.ItemRect(IDC_ART_FRAME);
+        EXPECT_EQ(PixelAt(dialog, {frame.left + 3, frame.top + 3}), kArtColour);
+
+        const auto records = ReadStartRecords(emulator);
+        ASSERT_EQ(records.size(), 1u);
+        const std::string baseDir = platform::CurrentDirectory();
+        ExpectDosBoxStartedAs(
+            records[0],
+            DosBoxStart{baseDir, platform::ShortPathName(baseDir), "KROETE", "KROETE.EXE", "/fast"},
+            compilation.Root().string());
+    });
+}
+
+TEST(DosBoxStart, CloseOnStartEndsTheLauncherWhenTheEmulatorHasEnded) {
+    Compilation compilation;
+    const fs::path emulator = compilation.PlaceStandIn("dosbox-0.74/" + ProgramName("dosbox"));
+    compilation.WriteIni(DosBoxIni(UniqueName("DOSBox close")));
+    RunLauncher(
+        [&](Dialog& dialog) {
+            Tick(dialog);
+            Click(dialog, IDC_START3);
+            EXPECT_EQ(ReadStartRecords(emulator).size(), 1u);
+        },
+        Ending::EndsByItself);
+}
+
+struct FailedStartCase {
+    const char* name;
+    bool ticked;
+};
+
+class FailedDosBoxStart : public ::testing::TestWithParam<FailedStartCase> {};
+
+TEST_P(FailedDosBoxStart, DoesNotHideAndTheBoxStillEndsTheLauncher) {
+    Compilation compilation;
+    compilation.WriteIni(DosBoxIni(UniqueName("No DOSBox")));
+    HostEmulatorsHidden noHostEmulator;
+    const bool ticked = GetParam().ticked;
+    RunLauncher(
+        [&](Dialog& dialog) {
+            if (ticked) {
+                Tick(dialog);
+            }
+            std::optional<MessageBoxSeen> shown;
+            bool visibleMeanwhile = false;
+            Post([&] {
+                visibleMeanwhile = dialog.IsVisible();
+                shown = DismissMessageBox();
+            });
+            Click(dialog, IDC_START3);
+            // The platform, not the launcher, tells the user what is missing.
+            EXPECT_TRUE(shown.has_value());
+            EXPECT_TRUE(visibleMeanwhile);
+            EXPECT_TRUE(dialog.IsVisible());
+        },
+        ticked ? Ending::EndsByItself : Ending::CloseWithQuitButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoEmulator, FailedDosBoxStart,
+                         ::testing::Values(FailedStartCase{"unticked", false},
+                                           FailedStartCase{"ticked", true}),
+                         [](const ::testing::TestParamInfo<FailedStartCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// ---- one launcher per compilation ----
+
+TEST(SingleInstance, SecondLauncherOfTheSameCompilationIsRefused) {
+    Compilation compilation;
+    const std::string name = UniqueName("Same");
+    compilation.WriteIni(Ini("Name=" + name + "\r\n"));
+    NamedMutex first = platform::CreateNamedMutex(name);
+    ASSERT_TRUE(first.IsValid());
+    ASSERT_FALSE(first.AlreadyExisted());
+
+    const auto seen = RunLauncherExpectingMessage();
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->text, "Application is already running.");
+    EXPECT_EQ(seen->caption, "Error");
+    EXPECT_EQ(seen->icon, MessageIcon::Exclamation);
+
+    // Once the first launcher has ended, a new one starts normally.
+    first.Close();
+    RunLauncher([&](Dialog& dialog) { EXPECT_EQ(dialog.Caption(), name); });
+}
+
+struct SideBySideCase {
+    const char* name;
+    std::function<std::string()> heldName;
+    std::function<std::string()> launcherName;
+};
+
+class SideBySide : public ::testing::TestWithParam<SideBySideCase> {};
+
+TEST_P(SideBySide, LauncherRunsWhileAnotherLockIsHeld) {
+    Compilation compilation;
+    const std::string launcherName = GetParam().launcherName();
+    compilation.WriteIni(Ini("Name=" + launcherName + "\r\n"));
+    NamedMutex other = platform::CreateNamedMutex(GetParam().heldName());
+    ASSERT_TRUE(other.IsValid());
+    bool opened = false;
+    RunLauncher([&](Dialog&) { opened = true; });
+    EXPECT_TRUE(opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SideBySide,
+    ::testing::Values(
+        SideBySideCase{"other_compilation", [] { return UniqueName("One"); },
+                       [] { return UniqueName("Two"); }},
+        // An unnamed lock never already exists, so compilations without a name never block.
+        SideBySideCase{"both_unnamed", [] { return std::string(); },
+                       [] { return std::string(); }}),
+    [](const ::testing::TestParamInfo<SideBySideCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// ---- the About box ----
+
+TEST(AboutBox, ShowsTheNoticeEachTimeWhileTheLauncherWaits) {
+    Compilation compilation;
+    const std::string notice = NoticeText(platform::LoadStringResource(IDS_DOSBOX_NOTICE));
+    ASSERT_FALSE(notice.empty());
+    EXPECT_NE(notice.find("DosBoxEULA.txt"), std::string::npos);
+    EXPECT_NE(notice.find("GNU General Public License"), std::string::npos);
+
+    RunLauncher([&](Dialog& launcher) {
+        for (int time = 1; time <= 2; ++time) {
+            bool seen = false;
+            Post([&] {
+                Dialog* about = ActiveDialog();
+                ASSERT_NE(about, nullptr);
+                ASSERT_EQ(about->TemplateId(), IDD_ABOUT);
+                EXPECT_EQ(about->Caption(), "About Pelldrake");
+                EXPECT_EQ(about->ItemText(IDC_NOTICE), notice);
+                EXPECT_FALSE(launcher.IsEnabled());
+                seen = true;
+                Click(*about, kIdOk);
+            });
+            SendSysCommand(launcher, IDM_ABOUT);
+            EXPECT_TRUE(seen) << "time " << time;
+            EXPECT_TRUE(launcher.IsEnabled());
+            EXPECT_EQ(ActiveDialog(), &launcher);
+        }
+    });
+}
+
+}  // namespace
+}  // namespace pelldrake::ui::testing
