@@ -1,0 +1,124 @@
+#include "host_path.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace pelldrake {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small compilation on disk, spelled the way a copy from a Windows medium may arrive.
+class HostPathTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "pelldrake-host-path-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        for (const char* folder : {"Comp Dir/Game1", "Comp Dir/MANUALS", "Comp Dir/both",
+                                   "Comp Dir/DATA", "Comp Dir/Data",
+                                   "Comp Dir/\xC3\x9C"
+                                   "ber"}) {
+            fs::create_directories(root + "/" + folder);
+        }
+        for (const char* file :
+             {"Comp Dir/Game1/Game.EXE", "Comp Dir/MANUALS/handbuch.pdf", "Comp Dir/BOTH",
+              "Comp Dir/both/x.txt", "Comp Dir/readme.TXT", "Comp Dir/README.txt"}) {
+            std::ofstream(root + "/" + file) << "x";
+        }
+        ASSERT_TRUE(getcwd(savedDirectory, sizeof savedDirectory) != nullptr);
+    }
+
+    void TearDown() override {
+        ASSERT_EQ(chdir(savedDirectory), 0);
+        fs::remove_all(root);
+    }
+
+    std::string root;
+    char savedDirectory[4096];
+};
+
+struct ResolveCase {
+    const char* composed;
+    const char* resolved;
+};
+
+// Both columns are below the temporary root.
+const ResolveCase kBelowRoot[] = {
+    {"Comp Dir\\Game1\\Game.EXE", "Comp Dir/Game1/Game.EXE"},
+    {"comp dir\\GAME1\\game.exe", "Comp Dir/Game1/Game.EXE"},
+    {"COMP DIR/Manuals\\HANDBUCH.PDF", "Comp Dir/MANUALS/handbuch.pdf"},
+    {"comp dir\\\\game1", "Comp Dir/Game1"},
+    {"comp dir\\game1\\", "Comp Dir/Game1"},
+    {"comp dir\\\\GAME.EXE", "Comp Dir/GAME.EXE"},
+    {"comp dir\\nothere\\game1\\game.exe", "Comp Dir/nothere/game1/game.exe"},
+    {"comp dir\\game1\\..\\manuals\\.\\HANDBUCH.PDF", "Comp Dir/Game1/../MANUALS/./handbuch.pdf"},
+    {"comp dir\\game1\\game.exe\\more", "Comp Dir/Game1/Game.EXE/more"},
+    // The folder wins where more follows, the first name in byte order at the end.
+    {"comp dir\\Both\\X.TXT", "Comp Dir/both/x.txt"},
+    {"comp dir\\Both", "Comp Dir/BOTH"},
+    {"comp dir\\data", "Comp Dir/DATA"},
+    {"comp dir\\Data", "Comp Dir/Data"},
+    {"comp dir\\readme.txt", "Comp Dir/README.txt"},
+    // Only ASCII letters fold.
+    {"comp dir\\\xC3\xBC"
+     "ber",
+     "Comp Dir/\xC3\xBC"
+     "ber"},
+    {"comp dir\\\xC3\x9C"
+     "BER",
+     "Comp Dir/\xC3\x9C"
+     "ber"},
+};
+
+TEST_F(HostPathTest, FindsAbsolutePathsRegardlessOfCase) {
+    for (const ResolveCase& c : kBelowRoot) {
+        EXPECT_EQ(ResolveHostPath(root + "\\" + c.composed), root + "/" + c.resolved) << c.composed;
+    }
+}
+
+TEST_F(HostPathTest, RelativePathsResolveAgainstTheCurrentFolderAndStayRelative) {
+    ASSERT_EQ(chdir(root.c_str()), 0);
+    for (const ResolveCase& c : kBelowRoot) {
+        EXPECT_EQ(ResolveHostPath(c.composed), c.resolved) << c.composed;
+    }
+    ASSERT_EQ(chdir((root + "/Comp Dir/Game1").c_str()), 0);
+    EXPECT_EQ(ResolveHostPath("..\\manuals\\handbuch.PDF"), "../MANUALS/handbuch.pdf");
+}
+
+TEST_F(HostPathTest, PathsWithoutComponents) {
+    const ResolveCase cases[] = {{"", "."}, {"\\\\", "/"}, {"/", "/"}, {"\\", "/"}, {"./", "."}};
+    for (const ResolveCase& c : cases) {
+        EXPECT_EQ(ResolveHostPath(c.composed), c.resolved) << c.composed;
+    }
+}
+
+TEST_F(HostPathTest, ResolvesAFolderBelowABase) {
+    struct Case {
+        const char* folder;
+        std::vector<std::string> components;
+    };
+    const Case cases[] = {
+        {"game1", {"Game1"}},
+        {"\\GAME1\\", {"Game1"}},
+        {"", {}},
+        {"\\\\", {}},
+        {"manuals\\..\\GAME1", {"MANUALS", "..", "Game1"}},
+        {"nothere\\game1", {"nothere", "game1"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ResolveFolderBelow(root + "/Comp Dir", c.folder), c.components) << c.folder;
+    }
+    ASSERT_EQ(chdir(root.c_str()), 0);
+    EXPECT_EQ(ResolveFolderBelow("", "comp dir\\game1"),
+              (std::vector<std::string>{"Comp Dir", "Game1"}));
+}
+
+}  // namespace
+}  // namespace pelldrake
