@@ -1,0 +1,403 @@
+#include "plyshift/run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "plyshift/per_byte_model.h"
+#include "plyshift/test_files.h"
+#include "plyshift/test_process.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace plyshift {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kMissing = "<missing>";
+
+#ifdef _WIN32
+const char* const kNullDevice = "NUL";
+#else
+const char* const kNullDevice = "/dev/null";
+#endif
+
+// The real program, started as a user starts it: what matters is the status its parent sees.
+int Plyshift(const std::vector<std::string>& arguments) {
+    return test::RunProgram(PLYSHIFT_PROGRAM, arguments);
+}
+
+// A folder of small files every case can name: "@name" in an argument stands for dir/name.
+class Fixture {
+public:
+    Fixture() {
+        Write("ref", "abc");
+        Write("ref-reordered", "bca");
+        Write("ref-other", "abd");
+        Write("empty", "");
+        Write("target", "AB");
+        Write("diff", test::Hex("26 01 00 00 20 20"));
+        Write("sum-only", test::Hex("26 01 00 00"));
+        Write("short", test::Hex("26 01 00"));
+        Write("ab", "ab");
+        Write("abcd", "abcd");
+        Write("big", test::RandomBytes(1 << 20, 9));
+        fs::create_directory(dir.Path("sub"));
+        fs::create_directory(dir.Path("folder"));
+        fs::create_hard_link(dir.Path("target"), dir.Path("hard"));
+#ifndef _WIN32
+        fs::create_symlink(dir.Path("target"), dir.Path("soft"));
+        fs::create_symlink(dir.Path("ref"), dir.Path("soft-ref"));
+#endif
+    }
+
+    void Write(const std::string& name, const std::string& bytes) {
+        test::WriteFile(dir.Path(name), bytes);
+    }
+    std::string Read(const std::string& name) const {
+        return test::ReadFile(dir.Path(name));
+    }
+
+    std::vector<std::string> Expand(const std::vector<std::string>& arguments) const {
+        std::vector<std::string> expanded;
+        for (const std::string& argument : arguments) {
+            if (argument == "<null>") {
+                expanded.push_back(kNullDevice);
+            } else if (!argument.empty() && argument[0] == '@') {
+                expanded.push_back((dir.Root() / argument.substr(1)).string());
+            } else {
+                expanded.push_back(argument);
+            }
+        }
+        return expanded;
+    }
+
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir.Root())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+
+private:
+    test::ScratchDir dir;
+};
+
+struct RunCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    Status expected;
+    // Files of the fixture and what they hold afterwards (kMissing: not there). Apart from
+    // these, the folder must hold afterwards exactly what it held before.
+    std::vector<std::pair<std::string, std::string>> after;
+    // An "out" with old content exists before the run.
+    bool outputExists = false;
+};
+
+const std::string kOld = "old content, longer than any result";
+
+void Check(const RunCase& c) {
+    Fixture fixture;
+    if (c.outputExists) {
+        fixture.Write("out", kOld);
+    }
+    std::set<std::string> expectedNames = fixture.Names();
+    EXPECT_EQ(Plyshift(fixture.Expand(c.arguments)), test::ReportedStatus(c.expected)) << c.name;
+    for (const auto& [file, content] : c.after) {
+        EXPECT_EQ(fixture.Read(file), content) << c.name << ": " << file;
+        if (content == kMissing) {
+            expectedNames.erase(file);
+        } else {
+            expectedNames.insert(file);
+        }
+    }
+    EXPECT_EQ(fixture.Names(), expectedNames) << c.name;
+}
+
+TEST(RunTest, ExitStatusTable) {
+    const RunCase cases[] = {
+        {"no arguments", {}, Status::TooFewArguments, {{"out", kMissing}}},
+        {"three arguments", {"1", "@ref", "@target"}, Status::TooFewArguments, {{"out", kMissing}}},
+        {"missing reference",
+         {"1", "@nothing", "@target", "@out"},
+         Status::ReferenceUnreadable,
+         {{"out", kMissing}}},
+        {"missing reference, output kept",
+         {"1", "@nothing", "@target", "@out"},
+         Status::ReferenceUnreadable,
+         {{"out", kOld}},
+         true},
+        {"missing input",
+         {"1", "@ref", "@nothing", "@out"},
+         Status::InputUnreadable,
+         {{"out", kMissing}}},
+        {"missing input, output kept",
+         {"2", "@ref", "@nothing", "@out"},
+         Status::InputUnreadable,
+         {{"out", kOld}},
+         true},
+        {"output in a missing folder",
+         {"1", "@ref", "@target", "@nowhere/out"},
+         Status::OutputUnwritable,
+         {}},
+        {"output is a folder", {"1", "@ref", "@target", "@folder"}, Status::OutputUnwritable, {}},
+        {"output is the reference",
+         {"1", "@ref", "@target", "@ref"},
+         Status::OutputUnwritable,
+         {{"ref", "abc"}}},
+        {"output is the input",
+         {"1", "@ref", "@target", "@target"},
+         Status::OutputUnwritable,
+         {{"target", "AB"}}},
+        {"output is a hard link to the input",
+         {"1", "@ref", "@target", "@hard"},
+         Status::OutputUnwritable,
+         {{"target", "AB"}}},
+        {"output is the input spelled through a folder",
+         {"2", "@ref", "@target", "@sub/../target"},
+         Status::OutputUnwritable,
+         {{"target", "AB"}}},
+#ifdef _WIN32
+        {"output is the input in capitals",
+         {"1", "@ref", "@target", "@TARGET"},
+         Status::OutputUnwritable,
+         {{"target", "AB"}}},
+#else
+        {"output is a symbolic link to the input",
+         {"1", "@ref", "@target", "@soft"},
+         Status::OutputUnwritable,
+         {{"target", "AB"}}},
+        {"output is a symbolic link to the reference",
+         {"2", "@ref", "@diff", "@soft-ref"},
+         Status::OutputUnwritable,
+         {{"ref", "abc"}}},
+#endif
+        {"restore with another sum",
+         {"2", "@ref-other", "@diff", "@out"},
+         Status::SumMismatch,
+         {{"out", ""}}},
+        {"restore with another sum, output emptied",
+         {"2", "@ref-other", "@diff", "@out"},
+         Status::SumMismatch,
+         {{"out", ""}},
+         true},
+        {"restore of a file shorter than its sum",
+         {"2", "@ref", "@short", "@out"},
+         Status::SumMismatch,
+         {{"out", ""}}},
+        {"restore of an empty file",
+         {"2", "@ref", "@empty", "@out"},
+         Status::SumMismatch,
+         {{"out", ""}}},
+        {"empty reference",
+         {"1", "@empty", "@target", "@out"},
+         Status::EmptyReference,
+         {{"out", kMissing}}},
+        {"empty reference, output kept",
+         {"2", "@empty", "@diff", "@out"},
+         Status::EmptyReference,
+         {{"out", kOld}},
+         true},
+        {"empty reference named as output too",
+         {"1", "@empty", "@target", "@empty"},
+         Status::EmptyReference,
+         {{"empty", ""}}},
+#ifndef _WIN32
+        // A folder opens for reading here, and every read from it fails.
+        {"reference that cannot be read",
+         {"1", "@folder", "@target", "@out"},
+         Status::ReferenceUnreadable,
+         {{"out", kMissing}}},
+        {"input that cannot be read, output removed",
+         {"1", "@ref", "@folder", "@out"},
+         Status::InputUnreadable,
+         {{"out", kMissing}}},
+        {"input that cannot be read, truncated output removed",
+         {"2", "@ref", "@folder", "@out"},
+         Status::InputUnreadable,
+         {{"out", kMissing}},
+         true},
+#endif
+#ifdef __linux__
+        {"full disk noticed at close",
+         {"1", "@ref", "@target", "/dev/full"},
+         Status::OutputUnwritable,
+         {}},
+        {"full disk noticed at a write",
+         {"1", "@ref", "@big", "/dev/full"},
+         Status::OutputUnwritable,
+         {}},
+#endif
+        {"null device as output", {"1", "@ref", "@big", "<null>"}, Status::Done, {}},
+        {"arguments after the fourth are ignored",
+         {"1", "@ref", "@target", "@out", "x", "y"},
+         Status::Done,
+         {{"out", test::Hex("26 01 00 00 20 20")}}},
+    };
+    for (const RunCase& c : cases) {
+        Check(c);
+    }
+#ifdef __linux__
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+#endif
+}
+
+TEST(RunTest, WorkedExamples) {
+    const RunCase cases[] = {
+        {"build",
+         {"1", "@ref", "@target", "@out"},
+         Status::Done,
+         {{"out", test::Hex("26 01 00 00 20 20")}}},
+        {"build over an existing file",
+         {"1", "@ref", "@target", "@out"},
+         Status::Done,
+         {{"out", test::Hex("26 01 00 00 20 20")}},
+         true},
+        {"restore", {"2", "@ref", "@diff", "@out"}, Status::Done, {{"out", "AB"}}},
+        {"reference used again from its start",
+         {"1", "@ab", "@abcd", "@out"},
+         Status::Done,
+         {{"out", test::Hex("C3 00 00 00 00 00 FE FE")}}},
+        {"build of an empty target",
+         {"1", "@ref", "@empty", "@out"},
+         Status::Done,
+         {{"out", test::Hex("26 01 00 00")}}},
+        {"restore of an empty target",
+         {"2", "@ref", "@sum-only", "@out"},
+         Status::Done,
+         {{"out", ""}}},
+        {"same bytes in another order pass",
+         {"2", "@ref-reordered", "@diff", "@out"},
+         Status::Done,
+         {{"out", "BC"}}},
+        {"1 and more characters builds",
+         {"1xyz", "@ref", "@target", "@out"},
+         Status::Done,
+         {{"out", test::Hex("26 01 00 00 20 20")}}},
+        {"a letter restores", {"a", "@ref", "@diff", "@out"}, Status::Done, {{"out", "AB"}}},
+        {"an empty mode restores", {"", "@ref", "@diff", "@out"}, Status::Done, {{"out", "AB"}}},
+        {"reference and input may be one file",
+         {"1", "@ref", "@ref", "@out"},
+         Status::Done,
+         {{"out", test::Hex("26 01 00 00 00 00 00")}}},
+    };
+    for (const RunCase& c : cases) {
+        Check(c);
+    }
+}
+
+// Sizes around the program's own block size, with the per-byte rule as the judge.
+TEST(RunTest, RoundTripsThroughTheProgram) {
+    const std::size_t block = kDefaultBlockSize;
+    struct Case {
+        std::size_t referenceSize;
+        std::size_t targetSize;
+    };
+    const Case cases[] = {
+        {1, 0},
+        {1, 1000},
+        {3, 3 * block + 1},
+        {block, block},
+        {block + 1, 4 * block - 1},
+        {4 * block + 3, block + 1},
+        {1000, 5 * block},
+    };
+    test::ScratchDir dir;
+    const std::string reference = dir.Path("reference");
+    const std::string target = dir.Path("target");
+    const std::string diff = dir.Path("diff");
+    const std::string restored = dir.Path("restored");
+    for (const Case& c : cases) {
+        const std::string referenceBytes = test::RandomBytes(c.referenceSize, 31);
+        const std::string targetBytes = test::RandomBytes(c.targetSize, 32);
+        test::WriteFile(reference, referenceBytes);
+        test::WriteFile(target, targetBytes);
+        const std::string where =
+            std::to_string(c.referenceSize) + " / " + std::to_string(c.targetSize);
+        ASSERT_EQ(Plyshift({"1", reference, target, diff}), 0) << where;
+        EXPECT_TRUE(test::ReadFile(diff) ==
+                    test::PerByteModel(Mode::Build, referenceBytes, targetBytes).output)
+            << where;
+        ASSERT_EQ(Plyshift({"2", reference, diff, restored}), 0) << where;
+        EXPECT_TRUE(test::ReadFile(restored) == targetBytes) << where;
+    }
+}
+
+#ifndef _WIN32
+// A pipe named as output is written to but, when the run fails, never removed.
+TEST(RunTest, FailedRunKeepsAPipeNamedAsOutput) {
+    Fixture fixture;
+    test::ScratchDir dir;
+    const std::string pipe = dir.Path("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::vector<std::string> arguments = fixture.Expand({"1", "@ref", "@folder"});
+    arguments.push_back(pipe);
+    EXPECT_EQ(Plyshift(arguments), test::ReportedStatus(Status::InputUnreadable));
+    close(reader);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+#endif
+
+// Files past 4 GiB need 64-bit offsets and counters throughout. Too heavy for every run (three
+// files of 4 GiB): set PLYSHIFT_LARGE_FILE_TEST=1 to run it.
+TEST(RunTest, FilesLargerThan4GiB) {
+    if (std::getenv("PLYSHIFT_LARGE_FILE_TEST") == nullptr) {
+        GTEST_SKIP() << "set PLYSHIFT_LARGE_FILE_TEST=1 to run";
+    }
+    test::ScratchDir dir;
+    const std::string reference = dir.Path("reference");
+    const std::string target = dir.Path("target");
+    const std::string diff = dir.Path("diff");
+    const std::string restored = dir.Path("restored");
+    const std::uint64_t size = (std::uint64_t{1} << 32) + 5;
+    test::WriteFile(reference, "xyz");
+    {
+        // Zeros everywhere but for a marker across the 4 GiB line.
+        std::ofstream out(target, std::ios::binary);
+        out.seekp(static_cast<std::streamoff>(size - 8));
+        out.write("ABCDEFGH", 8);
+    }
+    ASSERT_EQ(fs::file_size(target), size);
+    ASSERT_EQ(Plyshift({"1", reference, target, diff}), 0);
+    ASSERT_EQ(fs::file_size(diff), size + kSumSize);
+    {
+        // The marker meets the reference at the phase (size - 8) mod 3, which a 32-bit offset
+        // would get wrong.
+        std::ifstream in(diff, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(kSumSize + size - 8));
+        char tail[8];
+        in.read(tail, 8);
+        const std::string rotated = std::string("xyzxyz").substr((size - 8) % 3, 3);
+        const std::string expected = test::PerByteModel(Mode::Build, rotated, "ABCDEFGH").output;
+        EXPECT_EQ(std::string(tail, 8), expected.substr(kSumSize));
+    }
+    ASSERT_EQ(Plyshift({"2", reference, diff, restored}), 0);
+    ASSERT_EQ(fs::file_size(restored), size);
+    std::ifstream a(target, std::ios::binary);
+    std::ifstream b(restored, std::ios::binary);
+    std::vector<char> blockA(1 << 20);
+    std::vector<char> blockB(1 << 20);
+    while (a && b) {
+        a.read(blockA.data(), static_cast<std::streamsize>(blockA.size()));
+        b.read(blockB.data(), static_cast<std::streamsize>(blockB.size()));
+        ASSERT_EQ(a.gcount(), b.gcount());
+        ASSERT_TRUE(std::equal(blockA.begin(), blockA.begin() + a.gcount(), blockB.begin()));
+    }
+}
+
+}  // namespace
+}  // namespace plyshift

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace plyshift::test {
+
+// A fresh directory for one test, removed with everything in it when the object goes.
+class ScratchDir {
+public:
+    ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    ~ScratchDir();
+
+    // The full name of name inside the directory, in the platform's spelling.
+    std::string Path(const std::string& name) const;
+
+    const std::filesystem::path& Root() const { return root; }
+
+private:
+    std::filesystem::path root;
+};
+
+// Writes bytes to path, replacing what was there.
+void WriteFile(const std::string& path, const std::string& bytes);
+
+// The whole content of path; "<missing>" when it cannot be opened.
+std::string ReadFile(const std::string& path);
+
+// Whether something (a file, a link, a device) exists under path, without following links.
+bool Exists(const std::string& path);
+
+// count pseudo-random bytes, the same for the same seed on every platform.
+std::string RandomBytes(std::size_t count, std::uint32_t seed);
+
+// The bytes given as hexadecimal pairs, e.g. "26 01 00".
+std::string Hex(const std::string& pairs);
+
+}  // namespace plyshift::test

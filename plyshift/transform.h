@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "plyshift/plyshift.h"
+
+namespace plyshift {
+
+// Bytes moved per read, combine and write in a normal run; every blockSize below must be > 0.
+constexpr std::size_t kDefaultBlockSize = 256 * 1024;
+
+// What one pass over the reference file found.
+struct ReferenceSummary {
+    std::uint32_t sum = 0;
+    std::uint64_t size = 0;
+};
+
+// Reads reference from its current position to its end into summary; ReferenceUnreadable on a
+// read error, EmptyReference when it holds no byte, else Done.
+Status SummarizeReference(std::FILE* reference, std::size_t blockSize, ReferenceSummary* summary);
+
+// Writes the difference file (Build) or the restored target (Restore) of input to output, using
+// reference from its start; summary is what SummarizeReference found for it. Returns the status
+// of the first fault (SumMismatch leaves output untouched); the caller closes output.
+Status Transform(Mode mode, std::FILE* reference, const ReferenceSummary& summary, std::FILE* input,
+                 std::FILE* output, std::size_t blockSize = kDefaultBlockSize);
+
+}  // namespace plyshift

@@ -1,0 +1,212 @@
+#include "plyshift/transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "plyshift/per_byte_model.h"
+#include "plyshift/test_files.h"
+
+namespace plyshift {
+namespace {
+
+using test::ModelResult;
+using test::PerByteModel;
+
+// Runs the streaming transform the way the program does, on files in a scratch directory.
+class TransformFiles {
+public:
+    ModelResult Run(Mode mode, const std::string& reference, const std::string& input,
+                    std::size_t blockSize) {
+        test::WriteFile(ReferencePath(), reference);
+        test::WriteFile(InputPath(), input);
+        const Status status =
+            RunOnFiles(mode, ReferencePath(), InputPath(), OutputPath(), blockSize);
+        return {status, test::ReadFile(OutputPath())};
+    }
+
+    static Status RunOnFiles(Mode mode, const std::string& referencePath,
+                             const std::string& inputPath, const std::string& outputPath,
+                             std::size_t blockSize) {
+        std::FILE* reference = std::fopen(referencePath.c_str(), "rb");
+        std::FILE* input = std::fopen(inputPath.c_str(), "rb");
+        std::FILE* output = std::fopen(outputPath.c_str(), "wb");
+        EXPECT_TRUE(reference && input && output);
+        if (!reference || !input || !output) {
+            return Status::Done;
+        }
+        ReferenceSummary summary;
+        Status status = SummarizeReference(reference, blockSize, &summary);
+        if (status == Status::Done) {
+            status = Transform(mode, reference, summary, input, output, blockSize);
+        }
+        std::fclose(reference);
+        std::fclose(input);
+        std::fclose(output);
+        return status;
+    }
+
+    std::string ReferencePath() const { return dir.Path("reference"); }
+    std::string InputPath() const { return dir.Path("input"); }
+    std::string OutputPath() const { return dir.Path("output"); }
+    const test::ScratchDir& Dir() const { return dir; }
+
+private:
+    test::ScratchDir dir;
+};
+
+void ExpectSameAsModel(TransformFiles& files, const std::string& reference,
+                       const std::string& target, std::size_t blockSize) {
+    const std::string where = "reference " + std::to_string(reference.size()) + ", target " +
+                              std::to_string(target.size()) + ", block " +
+                              std::to_string(blockSize);
+    const ModelResult built = files.Run(Mode::Build, reference, target, blockSize);
+    const ModelResult expected = PerByteModel(Mode::Build, reference, target);
+    ASSERT_EQ(built.status, expected.status) << where;
+    ASSERT_EQ(built.output, expected.output) << where;
+
+    const ModelResult restored = files.Run(Mode::Restore, reference, built.output, blockSize);
+    ASSERT_EQ(restored.status, Status::Done) << where;
+    ASSERT_EQ(restored.output, target) << where;
+}
+
+// Tiny blocks put every boundary within reach: references shorter than, equal to and longer
+// than a block, not multiples of it, and targets ending just before, on and after a block or a
+// reference boundary.
+TEST(TransformTest, MatchesThePerByteRuleAtEveryBoundary) {
+    TransformFiles files;
+    const std::size_t blockSizes[] = {1, 2, 3, 4, 5, 8, 16};
+    const std::size_t referenceSizes[] = {1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 33};
+    const std::size_t targetSizes[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 32, 33, 65, 100};
+    for (const std::size_t blockSize : blockSizes) {
+        for (const std::size_t referenceSize : referenceSizes) {
+            for (const std::size_t targetSize : targetSizes) {
+                ExpectSameAsModel(files, test::RandomBytes(referenceSize, 11),
+                                  test::RandomBytes(targetSize, 12), blockSize);
+            }
+        }
+    }
+}
+
+TEST(TransformTest, RandomSizesRoundTripAndMatchThePerByteRule) {
+    TransformFiles files;
+    std::mt19937 random(2024);
+    for (int round = 0; round < 300; ++round) {
+        const std::size_t blockSize = 1 + random() % 64;
+        const std::size_t referenceSize = 1 + random() % (3 * blockSize);
+        const std::size_t targetSize = random() % (10 * blockSize);
+        ExpectSameAsModel(files, test::RandomBytes(referenceSize, random()),
+                          test::RandomBytes(targetSize, random()), blockSize);
+    }
+}
+
+TEST(TransformTest, DefaultBlocksAroundTheirBoundaries) {
+    TransformFiles files;
+    const std::size_t block = kDefaultBlockSize;
+    struct Case {
+        std::size_t referenceSize;
+        std::size_t targetSize;
+    };
+    const Case cases[] = {
+        {3, 2 * block + 1},         {block - 1, 2 * block + 5}, {block, 2 * block},
+        {block + 1, 3 * block - 1}, {2 * block + 7, block + 3},
+    };
+    for (const Case& c : cases) {
+        ExpectSameAsModel(files, test::RandomBytes(c.referenceSize, 21),
+                          test::RandomBytes(c.targetSize, 22), block);
+    }
+}
+
+TEST(TransformTest, RestoreRefusesAMissingOrDifferentSum) {
+    TransformFiles files;
+    struct Case {
+        std::string input;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", "no sum at all"},
+        {test::Hex("26 01 00"), "three bytes of the sum"},
+        {test::Hex("27 01 00 00 20 20"), "another sum"},
+        {test::Hex("26 01 00 01"), "a sum differing in its last byte"},
+    };
+    for (const Case& c : cases) {
+        const ModelResult result = files.Run(Mode::Restore, "abc", c.input, 4);
+        EXPECT_EQ(result.status, Status::SumMismatch) << c.why;
+        EXPECT_EQ(result.output, "") << c.why;
+    }
+}
+
+TEST(TransformTest, EmptyReferenceIsReportedNotLoopedOn) {
+    TransformFiles files;
+    for (const Mode mode : {Mode::Build, Mode::Restore}) {
+        const ModelResult result = files.Run(mode, "", "\0\0\0\0abc", 4);
+        EXPECT_EQ(result.status, Status::EmptyReference);
+    }
+}
+
+// A reference emptied after it was summed must end the run, for a reference held in memory
+// (shorter than a block) and for one that is streamed (longer).
+TEST(TransformTest, ReferenceEmptiedWhileRunningIsUnreadable) {
+    TransformFiles files;
+    for (const std::size_t referenceSize : {3u, 40u}) {
+        test::WriteFile(files.ReferencePath(), test::RandomBytes(referenceSize, 3));
+        test::WriteFile(files.InputPath(), test::RandomBytes(100, 4));
+        std::FILE* reference = std::fopen(files.ReferencePath().c_str(), "rb");
+        std::FILE* input = std::fopen(files.InputPath().c_str(), "rb");
+        std::FILE* output = std::fopen(files.OutputPath().c_str(), "wb");
+        ASSERT_TRUE(reference && input && output);
+        ReferenceSummary summary;
+        ASSERT_EQ(SummarizeReference(reference, 16, &summary), Status::Done);
+        std::filesystem::resize_file(files.ReferencePath(), 0);
+        EXPECT_EQ(Transform(Mode::Build, reference, summary, input, output, 16),
+                  Status::ReferenceUnreadable)
+            << referenceSize;
+        std::fclose(reference);
+        std::fclose(input);
+        std::fclose(output);
+    }
+}
+
+#ifndef _WIN32
+// On POSIX a directory opens as a stream whose reads fail: a read error, not an end of file.
+TEST(TransformTest, ReadErrorsAreNotTheEndOfAFile) {
+    TransformFiles files;
+    const std::string directory = files.Dir().Path("directory");
+    std::filesystem::create_directory(directory);
+    test::WriteFile(files.ReferencePath(), "abc");
+    test::WriteFile(files.InputPath(), test::Hex("26 01 00 00 20 20"));
+    struct Case {
+        Mode mode;
+        std::string reference;
+        std::string input;
+        Status expected;
+    };
+    const Case cases[] = {
+        {Mode::Build, directory, files.InputPath(), Status::ReferenceUnreadable},
+        {Mode::Build, files.ReferencePath(), directory, Status::InputUnreadable},
+        {Mode::Restore, files.ReferencePath(), directory, Status::InputUnreadable},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TransformFiles::RunOnFiles(c.mode, c.reference, c.input, files.OutputPath(), 4),
+                  c.expected);
+    }
+}
+#endif
+
+#ifdef __linux__
+// Writes of whole blocks bypass the stream's buffer, so a full disk shows at the write itself.
+TEST(TransformTest, FailedWriteIsReported) {
+    TransformFiles files;
+    test::WriteFile(files.ReferencePath(), "abc");
+    test::WriteFile(files.InputPath(), test::RandomBytes(3 * kDefaultBlockSize, 5));
+    EXPECT_EQ(TransformFiles::RunOnFiles(Mode::Build, files.ReferencePath(), files.InputPath(),
+                                         "/dev/full", kDefaultBlockSize),
+              Status::OutputUnwritable);
+}
+#endif
+
+}  // namespace
+}  // namespace plyshift
