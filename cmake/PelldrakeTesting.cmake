@@ -11,8 +11,11 @@ if(CMAKE_CROSSCOMPILING)
     # GoogleTest's own sources are not held to our warning rules.
     target_compile_options(gtest PRIVATE -w)
     target_compile_options(gtest_main PRIVATE -w)
-    add_library(GTest::gtest ALIAS gtest)
-    add_library(GTest::gtest_main ALIAS gtest_main)
+    # GoogleTest 1.11 and later name these targets themselves.
+    if(NOT TARGET GTest::gtest)
+        add_library(GTest::gtest ALIAS gtest)
+        add_library(GTest::gtest_main ALIAS gtest_main)
+    endif()
 else()
     find_package(GTest REQUIRED)
 endif()
