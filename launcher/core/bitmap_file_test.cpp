@@ -9,7 +9,7 @@ namespace pelldrake {
 namespace {
 
 // What goes into a fixture; every field defaults to a valid 2x2 24-bit picture.
-struct Spec {
+struct Layout {
     std::uint32_t headerSize = 40;
     std::int32_t width = 2;
     std::int32_t height = 2;
@@ -33,7 +33,7 @@ void Put(std::string& out, std::uint64_t value, int bytes) {
     }
 }
 
-std::string Build(const Spec& s) {
+std::string Build(const Layout& s) {
     std::string info;
     Put(info, s.headerSize, 4);
     if (s.headerSize == 12) {
@@ -87,155 +87,158 @@ std::string Build(const Spec& s) {
 }
 
 template <typename Change>
-Spec With(Change change) {
-    Spec spec;
-    change(spec);
-    return spec;
+Layout With(Change change) {
+    Layout layout;
+    change(layout);
+    return layout;
 }
 
 TEST(IsWellFormedBitmapFileTest, ChecksHeadersAgainstTheFile) {
     struct Case {
         const char* name;
-        Spec spec;
+        Layout layout;
         bool wellFormed;
     };
     const Case cases[] = {
-        {"24-bit", Spec{}, true},
-        {"rows padded to four bytes", With([](Spec& s) { s.width = 3, s.height = 1; }), true},
+        {"24-bit", Layout{}, true},
+        {"rows padded to four bytes", With([](Layout& s) { s.width = 3, s.height = 1; }), true},
         {"unpadded rows are short",
-         With([](Spec& s) { s.width = 3, s.height = 1, s.pixelsWritten = 9; }), false},
-        {"trailing bytes", With([](Spec& s) { s.pixelsWritten = 100; }), true},
-        {"top-down", With([](Spec& s) { s.height = -2; }), true},
-        {"8-bit, full palette", With([](Spec& s) { s.bits = 8, s.paletteWritten = 256; }), true},
+         With([](Layout& s) { s.width = 3, s.height = 1, s.pixelsWritten = 9; }), false},
+        {"trailing bytes", With([](Layout& s) { s.pixelsWritten = 100; }), true},
+        {"top-down", With([](Layout& s) { s.height = -2; }), true},
+        {"8-bit, full palette", With([](Layout& s) { s.bits = 8, s.paletteWritten = 256; }), true},
         {"8-bit, short palette by count",
-         With([](Spec& s) { s.bits = 8, s.colorsUsed = 2, s.paletteWritten = 2; }), true},
-        {"8-bit, palette missing", With([](Spec& s) { s.bits = 8; }), false},
+         With([](Layout& s) { s.bits = 8, s.colorsUsed = 2, s.paletteWritten = 2; }), true},
+        {"8-bit, palette missing", With([](Layout& s) { s.bits = 8; }), false},
         {"8-bit, more colours than the depth holds",
-         With([](Spec& s) { s.bits = 8, s.colorsUsed = 257, s.paletteWritten = 257; }), false},
+         With([](Layout& s) { s.bits = 8, s.colorsUsed = 257, s.paletteWritten = 257; }), false},
         {"8-bit, huge colour count",
-         With([](Spec& s) { s.bits = 8, s.colorsUsed = 0xFFFFFFFF, s.paletteWritten = 2; }), false},
-        {"1-bit", With([](Spec& s) { s.bits = 1, s.paletteWritten = 2; }), true},
-        {"4-bit", With([](Spec& s) { s.bits = 4, s.paletteWritten = 16; }), true},
-        {"16-bit", With([](Spec& s) { s.bits = 16; }), true},
-        {"32-bit", With([](Spec& s) { s.bits = 32; }), true},
+         With([](Layout& s) { s.bits = 8, s.colorsUsed = 0xFFFFFFFF, s.paletteWritten = 2; }),
+         false},
+        {"1-bit", With([](Layout& s) { s.bits = 1, s.paletteWritten = 2; }), true},
+        {"4-bit", With([](Layout& s) { s.bits = 4, s.paletteWritten = 16; }), true},
+        {"16-bit", With([](Layout& s) { s.bits = 16; }), true},
+        {"32-bit", With([](Layout& s) { s.bits = 32; }), true},
         {"24-bit with an optional palette",
-         With([](Spec& s) { s.colorsUsed = 4, s.paletteWritten = 4; }), true},
+         With([](Layout& s) { s.colorsUsed = 4, s.paletteWritten = 4; }), true},
         {"24-bit, optional palette beyond the file",
-         With([](Spec& s) { s.colorsUsed = 0x40000000; }), false},
-        {"depth 0", With([](Spec& s) { s.bits = 0; }), false},
-        {"depth 2", With([](Spec& s) { s.bits = 2, s.paletteWritten = 4; }), false},
-        {"depth 48", With([](Spec& s) { s.bits = 48; }), false},
-        {"two planes", With([](Spec& s) { s.planes = 2; }), false},
-        {"zero width", With([](Spec& s) { s.width = 0; }), false},
-        {"negative width", With([](Spec& s) { s.width = -2, s.pixelsWritten = 16; }), false},
-        {"zero height", With([](Spec& s) { s.height = 0, s.pixelsWritten = 16; }), false},
+         With([](Layout& s) { s.colorsUsed = 0x40000000; }), false},
+        {"depth 0", With([](Layout& s) { s.bits = 0; }), false},
+        {"depth 2", With([](Layout& s) { s.bits = 2, s.paletteWritten = 4; }), false},
+        {"depth 48", With([](Layout& s) { s.bits = 48; }), false},
+        {"two planes", With([](Layout& s) { s.planes = 2; }), false},
+        {"zero width", With([](Layout& s) { s.width = 0; }), false},
+        {"negative width", With([](Layout& s) { s.width = -2, s.pixelsWritten = 16; }), false},
+        {"zero height", With([](Layout& s) { s.height = 0, s.pixelsWritten = 16; }), false},
         {"widest",
-         With([](Spec& s) { s.bits = 1, s.paletteWritten = 2, s.width = 16384, s.height = 1; }),
+         With([](Layout& s) { s.bits = 1, s.paletteWritten = 2, s.width = 16384, s.height = 1; }),
          true},
         {"too wide",
-         With([](Spec& s) { s.bits = 1, s.paletteWritten = 2, s.width = 16385, s.height = 1; }),
+         With([](Layout& s) { s.bits = 1, s.paletteWritten = 2, s.width = 16385, s.height = 1; }),
          false},
         {"highest",
-         With([](Spec& s) { s.bits = 1, s.paletteWritten = 2, s.width = 1, s.height = 16384; }),
+         With([](Layout& s) { s.bits = 1, s.paletteWritten = 2, s.width = 1, s.height = 16384; }),
          true},
         {"too high",
-         With([](Spec& s) { s.bits = 1, s.paletteWritten = 2, s.width = 1, s.height = 16385; }),
+         With([](Layout& s) { s.bits = 1, s.paletteWritten = 2, s.width = 1, s.height = 16385; }),
          false},
         {"too high, top-down",
-         With([](Spec& s) { s.bits = 1, s.paletteWritten = 2, s.width = 1, s.height = -16385; }),
+         With([](Layout& s) { s.bits = 1, s.paletteWritten = 2, s.width = 1, s.height = -16385; }),
          false},
         {"absurd sides",
-         With([](Spec& s) { s.width = 0x7FFFFFFF, s.height = 0x7FFFFFFF, s.pixelsWritten = 64; }),
+         With([](Layout& s) { s.width = 0x7FFFFFFF, s.height = 0x7FFFFFFF, s.pixelsWritten = 64; }),
          false},
-        {"most negative height", With([](Spec& s) { s.height = INT32_MIN, s.pixelsWritten = 64; }),
-         false},
-        {"rows missing", With([](Spec& s) { s.height = 3, s.pixelsWritten = 16; }), false},
-        {"RLE8", With([](Spec& s) {
+        {"most negative height",
+         With([](Layout& s) { s.height = INT32_MIN, s.pixelsWritten = 64; }), false},
+        {"rows missing", With([](Layout& s) { s.height = 3, s.pixelsWritten = 16; }), false},
+        {"RLE8", With([](Layout& s) {
              s.bits = 8, s.compression = 1, s.paletteWritten = 256, s.imageSize = 6,
              s.pixelsWritten = 6;
          }),
          true},
-        {"RLE8 without its length", With([](Spec& s) {
+        {"RLE8 without its length", With([](Layout& s) {
              s.bits = 8, s.compression = 1, s.paletteWritten = 256, s.pixelsWritten = 6;
          }),
          false},
-        {"RLE8 longer than the file", With([](Spec& s) {
+        {"RLE8 longer than the file", With([](Layout& s) {
              s.bits = 8, s.compression = 1, s.paletteWritten = 256, s.imageSize = 7,
              s.pixelsWritten = 6;
          }),
          false},
-        {"RLE8 top-down", With([](Spec& s) {
+        {"RLE8 top-down", With([](Layout& s) {
              s.bits = 8, s.compression = 1, s.paletteWritten = 256, s.imageSize = 6,
              s.pixelsWritten = 6, s.height = -2;
          }),
          false},
-        {"RLE8 at 4 bits", With([](Spec& s) {
+        {"RLE8 at 4 bits", With([](Layout& s) {
              s.bits = 4, s.compression = 1, s.paletteWritten = 16, s.imageSize = 6,
              s.pixelsWritten = 6;
          }),
          false},
-        {"RLE4", With([](Spec& s) {
+        {"RLE4", With([](Layout& s) {
              s.bits = 4, s.compression = 2, s.paletteWritten = 16, s.imageSize = 6,
              s.pixelsWritten = 6;
          }),
          true},
-        {"RLE4 at 8 bits", With([](Spec& s) {
+        {"RLE4 at 8 bits", With([](Layout& s) {
              s.bits = 8, s.compression = 2, s.paletteWritten = 256, s.imageSize = 6,
              s.pixelsWritten = 6;
          }),
          false},
         {"bit fields, 16-bit",
-         With([](Spec& s) { s.bits = 16, s.compression = 3, s.masksWritten = true; }), true},
+         With([](Layout& s) { s.bits = 16, s.compression = 3, s.masksWritten = true; }), true},
         {"bit fields, 32-bit",
-         With([](Spec& s) { s.bits = 32, s.compression = 3, s.masksWritten = true; }), true},
-        {"bit fields, masks missing", With([](Spec& s) { s.bits = 16, s.compression = 3; }), false},
-        {"bit fields, 24-bit", With([](Spec& s) { s.compression = 3, s.masksWritten = true; }),
+         With([](Layout& s) { s.bits = 32, s.compression = 3, s.masksWritten = true; }), true},
+        {"bit fields, masks missing", With([](Layout& s) { s.bits = 16, s.compression = 3; }),
+         false},
+        {"bit fields, 24-bit", With([](Layout& s) { s.compression = 3, s.masksWritten = true; }),
          false},
         {"bit fields, masks in a V4 header",
-         With([](Spec& s) { s.headerSize = 108, s.bits = 32, s.compression = 3; }), true},
-        {"JPEG", With([](Spec& s) { s.compression = 4; }), false},
-        {"PNG", With([](Spec& s) { s.compression = 5; }), false},
+         With([](Layout& s) { s.headerSize = 108, s.bits = 32, s.compression = 3; }), true},
+        {"JPEG", With([](Layout& s) { s.compression = 4; }), false},
+        {"PNG", With([](Layout& s) { s.compression = 5; }), false},
         {"alpha bit fields",
-         With([](Spec& s) { s.bits = 32, s.compression = 6, s.masksWritten = true; }), false},
-        {"52-byte header", With([](Spec& s) { s.headerSize = 52; }), true},
-        {"56-byte header", With([](Spec& s) { s.headerSize = 56; }), true},
-        {"V4 header", With([](Spec& s) { s.headerSize = 108; }), true},
-        {"V5 header", With([](Spec& s) { s.headerSize = 124; }), true},
-        {"V5, embedded profile inside", With([](Spec& s) {
+         With([](Layout& s) { s.bits = 32, s.compression = 6, s.masksWritten = true; }), false},
+        {"52-byte header", With([](Layout& s) { s.headerSize = 52; }), true},
+        {"56-byte header", With([](Layout& s) { s.headerSize = 56; }), true},
+        {"V4 header", With([](Layout& s) { s.headerSize = 108; }), true},
+        {"V5 header", With([](Layout& s) { s.headerSize = 124; }), true},
+        {"V5, embedded profile inside", With([](Layout& s) {
              s.headerSize = 124, s.colorSpace = 0x4D424544, s.profileOffset = 124,
              s.profileSize = 12;
          }),
          true},
-        {"V5, embedded profile beyond the file", With([](Spec& s) {
+        {"V5, embedded profile beyond the file", With([](Layout& s) {
              s.headerSize = 124, s.colorSpace = 0x4D424544, s.profileOffset = 0xFFFFFFF0,
              s.profileSize = 0xFFFFFFF0;
          }),
          false},
-        {"V5, stale profile fields without a profile",
-         With([](Spec& s) { s.headerSize = 124, s.profileOffset = 0xFFFFFFF0, s.profileSize = 1; }),
+        {"V5, stale profile fields without a profile", With([](Layout& s) {
+             s.headerSize = 124, s.profileOffset = 0xFFFFFFF0, s.profileSize = 1;
+         }),
          true},
-        {"OS/2 header, 24-bit", With([](Spec& s) { s.headerSize = 12; }), true},
+        {"OS/2 header, 24-bit", With([](Layout& s) { s.headerSize = 12; }), true},
         {"OS/2 header, 8-bit",
-         With([](Spec& s) { s.headerSize = 12, s.bits = 8, s.paletteWritten = 256; }), true},
-        {"OS/2 header, 32-bit", With([](Spec& s) { s.headerSize = 12, s.bits = 32; }), false},
-        {"OS/2 header, zero width", With([](Spec& s) { s.headerSize = 12, s.width = 0; }), false},
-        {"OS/2 v2 header", With([](Spec& s) { s.headerSize = 64; }), false},
-        {"header size 0", With([](Spec& s) { s.headerSize = 0; }), false},
-        {"header size 41", With([](Spec& s) { s.headerSize = 41; }), false},
-        {"pixel offset past the file", With([](Spec& s) { s.pixelOffset = 0xFFFFFFFF; }), false},
-        {"pixel offset inside the header", With([](Spec& s) { s.pixelOffset = 30; }), false},
+         With([](Layout& s) { s.headerSize = 12, s.bits = 8, s.paletteWritten = 256; }), true},
+        {"OS/2 header, 32-bit", With([](Layout& s) { s.headerSize = 12, s.bits = 32; }), false},
+        {"OS/2 header, zero width", With([](Layout& s) { s.headerSize = 12, s.width = 0; }), false},
+        {"OS/2 v2 header", With([](Layout& s) { s.headerSize = 64; }), false},
+        {"header size 0", With([](Layout& s) { s.headerSize = 0; }), false},
+        {"header size 41", With([](Layout& s) { s.headerSize = 41; }), false},
+        {"pixel offset past the file", With([](Layout& s) { s.pixelOffset = 0xFFFFFFFF; }), false},
+        {"pixel offset inside the header", With([](Layout& s) { s.pixelOffset = 30; }), false},
         {"pixel offset inside the palette",
-         With([](Spec& s) { s.bits = 8, s.paletteWritten = 256, s.pixelOffset = 100; }), false},
-        {"pixel offset leaves rows short", With([](Spec& s) { s.pixelOffset = 56; }), false},
+         With([](Layout& s) { s.bits = 8, s.paletteWritten = 256, s.pixelOffset = 100; }), false},
+        {"pixel offset leaves rows short", With([](Layout& s) { s.pixelOffset = 56; }), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(IsWellFormedBitmapFile(Build(c.spec)), c.wellFormed);
+        EXPECT_EQ(IsWellFormedBitmapFile(Build(c.layout)), c.wellFormed);
     }
 }
 
 TEST(IsWellFormedBitmapFileTest, RejectsDamagedFiles) {
-    const std::string valid = Build(Spec{});
+    const std::string valid = Build(Layout{});
     ASSERT_TRUE(IsWellFormedBitmapFile(valid));
     struct Case {
         const char* name;
