@@ -56,7 +56,6 @@ std::string Build(const Layout& s) {
             info += '\0';
         }
         if (s.headerSize == 124) {
-            info.replace(56, 4, std::string(4, '\0'));
             std::string field;
             Put(field, s.colorSpace, 4);
             Put(field, s.profileOffset, 4);
