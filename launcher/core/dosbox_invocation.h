@@ -12,8 +12,8 @@ bool IsDosName(const std::string& component);
 
 // The arguments, after the program name, that make a native DOSBox mount the compilation, change
 // into the game's folder (hostBaseDir plus gameFolder, both as found on the host), run
-// "exe cmd" and exit. Empty when a host path or a command cannot be put into the emulator's
-// command lines unchanged.
+// "exe cmd" and exit. Empty when the emulator's command lines cannot express the start: an empty
+// base, a double quote in a host path, a line break or other control character anywhere.
 std::optional<std::vector<std::string>> ComposeDosBoxArguments(
     const std::string& hostBaseDir, const std::vector<std::string>& gameFolder,
     const std::string& exe, const std::string& cmd);
