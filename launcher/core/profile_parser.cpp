@@ -1,0 +1,191 @@
+#include "profile_parser.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "text_encoding.h"
+
+namespace pelldrake {
+
+namespace {
+
+using Text = std::u16string;
+using TextView = std::u16string_view;
+
+// Names are compared, and all text is cut and trimmed, as UTF-16, the form in which the Windows
+// reader holds a file: a file with a byte-order mark is UTF-8 or UTF-16, any other is in the ANSI
+// code page (1252).
+Text DecodeFile(const std::string& bytes) {
+    const auto startsWith = [&](std::string_view mark) {
+        return bytes.compare(0, mark.size(), mark.data(), mark.size()) == 0;
+    };
+    if (startsWith("\xEF\xBB\xBF")) {
+        return Utf8ToUtf16(bytes.substr(3));
+    }
+    const bool littleEndian = startsWith("\xFF\xFE");
+    if (littleEndian || startsWith("\xFE\xFF")) {
+        Text text;
+        text.reserve(bytes.size() / 2);
+        for (std::size_t i = 2; i < bytes.size(); i += 2) {
+            const auto first = static_cast<unsigned char>(bytes[i]);
+            // A last odd byte stands for itself, as if a zero byte completed it.
+            if (i + 1 == bytes.size()) {
+                text += static_cast<char16_t>(first);
+                break;
+            }
+            const auto second = static_cast<unsigned char>(bytes[i + 1]);
+            text += static_cast<char16_t>(littleEndian ? first | second << 8 : first << 8 | second);
+        }
+        return text;
+    }
+    Text text;
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        text += Windows1252ToUnicode(static_cast<unsigned char>(c));
+    }
+    return text;
+}
+
+// Besides blank and tab, the reader also trims vertical tab, form feed and the old end-of-file
+// mark 0x1A; it leaves the non-breaking space and every other character alone.
+bool IsProfileSpace(char16_t c) {
+    return c == u' ' || c == u'\t' || c == 0x0B || c == 0x0C || c == 0x1A;
+}
+
+TextView Trim(TextView text) {
+    while (!text.empty() && IsProfileSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsProfileSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The reader splits lines and finds brackets and '=' in the whole text, but keeps each name and
+// value as a C string: whatever follows a NUL there is lost. Trimming comes first, so "K \0 "
+// names a key "K " that no lookup reaches.
+TextView CutAtNul(TextView text) {
+    return text.substr(0, text.find(u'\0'));
+}
+
+// Only ASCII letters match regardless of case; the reader treats "Ü" and "ü" as different.
+char16_t FoldAscii(char16_t c) {
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+
+bool SameName(TextView a, TextView b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char16_t x, char16_t y) { return FoldAscii(x) == FoldAscii(y); });
+}
+
+// The caller's names reach the reader as C strings in the ANSI code page, and are trimmed there
+// like the names in the file.
+Text QueryName(const std::string& name) {
+    Text text;
+    for (char c : name.substr(0, name.find('\0'))) {
+        text += Windows1252ToUnicode(static_cast<unsigned char>(c));
+    }
+    return Text(Trim(text));
+}
+
+// A header is a line that starts with '[' and holds a ']' after it; the name runs to the last
+// ']', so "[A]b]" is section "A]b" and "[A] x" is section "A". "[A" is no header but a key line.
+std::optional<TextView> SectionName(TextView line) {
+    const std::size_t close = line.rfind(u']');
+    if (line.front() != u'[' || close == TextView::npos || close == 0) {
+        return std::nullopt;
+    }
+    return CutAtNul(Trim(line.substr(1, close - 1)));
+}
+
+struct Entry {
+    TextView key;
+    TextView value;
+};
+
+// Every other line is a key, up to its first '='; without '=' the whole line is a key with an
+// empty value, which still hides a later line of the same key. There are no comments: ";Name=x"
+// is a key ";Name".
+Entry ReadEntry(TextView line) {
+    const std::size_t equals = line.find(u'=');
+    if (equals == TextView::npos) {
+        return {CutAtNul(line), TextView()};
+    }
+    return {CutAtNul(Trim(line.substr(0, equals))), CutAtNul(Trim(line.substr(equals + 1)))};
+}
+
+// One pair of matching quotes around the whole value is dropped. The reader copies the value
+// from behind the opening quote, the closing quote included, into the buffer and then drops the
+// last character copied whenever the quoted value was short enough for the closing quote to be
+// counted in: a quoted value of exactly kProfileBufferSize - 1 characters thereby loses its own
+// last character instead of the quote.
+TextView Unquote(TextView value) {
+    constexpr std::size_t kLongest = kProfileBufferSize - 1;
+    if (value.size() < 2 || (value.front() != u'"' && value.front() != u'\'') ||
+        value.back() != value.front()) {
+        return value.substr(0, kLongest);
+    }
+    const TextView afterQuote = value.substr(1);
+    std::size_t copied = std::min(afterQuote.size(), kLongest);
+    if (afterQuote.size() <= kProfileBufferSize) {
+        --copied;
+    }
+    return afterQuote.substr(0, copied);
+}
+
+// Characters the code page lacks become '?'; Windows would first try a similar-looking letter
+// ("best fit"), which this table does not know.
+std::string ToAnsi(TextView text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (char16_t unit : text) {
+        bytes += static_cast<char>(UnicodeToWindows1252(unit).value_or('?'));
+    }
+    return bytes;
+}
+
+}  // namespace
+
+// Lines before the first header belong to a section named "" that always comes first. The first
+// section of a name wins entirely, later ones of the same name are never read, and within it the
+// first line of a key wins: so the search ends with the first section that matches.
+std::string ParseProfileString(const std::string& fileBytes, const std::string& section,
+                               const std::string& key) {
+    const Text wantedSection = QueryName(section);
+    const Text wantedKey = QueryName(key);
+    const Text text = DecodeFile(fileBytes);
+    const TextView all(text);
+
+    bool inSection = SameName(TextView(), wantedSection);
+    for (std::size_t start = 0; start <= all.size();) {
+        std::size_t end = all.find_first_of(u"\r\n", start);
+        if (end == TextView::npos) {
+            end = all.size();
+        }
+        const TextView line = Trim(all.substr(start, end - start));
+        start = end + 1;
+        if (line.empty()) {
+            continue;
+        }
+        if (const std::optional<TextView> name = SectionName(line)) {
+            if (inSection) {
+                break;
+            }
+            inSection = SameName(*name, wantedSection);
+            continue;
+        }
+        if (!inSection) {
+            continue;
+        }
+        const Entry entry = ReadEntry(line);
+        if (SameName(entry.key, wantedKey)) {
+            return ToAnsi(Unquote(entry.value));
+        }
+    }
+    return std::string();
+}
+
+}  // namespace pelldrake

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace pelldrake {
+
+// The Unicode character Windows code page 1252 gives to a byte (every byte has one).
+char16_t Windows1252ToUnicode(unsigned char byte);
+
+// The code page 1252 byte of a UTF-16 code unit; none when the code page lacks the character.
+std::optional<unsigned char> UnicodeToWindows1252(char16_t unit);
+
+// UTF-16 code units of UTF-8 bytes; each malformed piece becomes one U+FFFD.
+std::u16string Utf8ToUtf16(const std::string& utf8);
+
+// Whether bytes are well-formed UTF-8: no overlong form, no surrogate, nothing past U+10FFFF.
+bool IsValidUtf8(const std::string& bytes);
+
+// INI text as UTF-8 for display: bytes that are valid UTF-8 stay as they are, all others are read
+// as Windows-1252.
+std::string DisplayText(const std::string& iniBytes);
+
+}  // namespace pelldrake
