@@ -298,9 +298,10 @@ TEST(RunTest, WorkedExamples) {
     }
 }
 
-// Sizes around the program's own block size, with the per-byte rule as the judge.
+// Sizes around the program's own block and held-reference sizes, judged by the per-byte rule.
 TEST(RunTest, RoundTripsThroughTheProgram) {
     const std::size_t block = kDefaultBlockSize;
+    const std::size_t held = kHeldReferenceBlocks * block;
     struct Case {
         std::size_t referenceSize;
         std::size_t targetSize;
@@ -310,8 +311,9 @@ TEST(RunTest, RoundTripsThroughTheProgram) {
         {1, 1000},
         {3, 3 * block + 1},
         {block, block},
-        {block + 1, 4 * block - 1},
-        {4 * block + 3, block + 1},
+        {held, held + 1},
+        {held + 1, 3 * held - 1},
+        {2 * held + 3, block + 1},
         {1000, 5 * block},
     };
     test::ScratchDir dir;

@@ -29,6 +29,10 @@ std::string ScratchDir::Path(const std::string& name) const {
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
+    // A new file rather than a truncated one: ext4 writes a file truncated and rewritten out to
+    // disk when it is closed, which would make the many small cases wait on the disk.
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

@@ -1,10 +1,18 @@
 #include "plyshift/transform.h"
 
-#include <vector>
+#include <memory>
 
 namespace plyshift {
 
 namespace {
+
+using Buffer = std::unique_ptr<unsigned char[]>;
+
+// Every byte of a buffer is read into before it is used: zeroing it first would be one more
+// pass over memory per buffer.
+Buffer NewBuffer(std::size_t size) {
+    return Buffer(new unsigned char[size]);
+}
 
 // Fills count bytes of buffer from reference, starting again at its first byte whenever its end
 // is reached, exactly as the byte-at-a-time rule walks it.
@@ -36,26 +44,27 @@ bool ReadBlock(std::FILE* input, unsigned char* block, std::size_t blockSize, st
     return *got == blockSize || !std::ferror(input);
 }
 
-// A reference no longer than a block is read once and repeated to blockSize + size - 1 bytes, so
-// that a window of any block length can start at any phase of it: a 3-byte reference then costs
-// no more per byte than a long one.
+// A short reference is read once and repeated to blockSize + size - 1 bytes, so that a window of
+// any block length can start at any phase of it: a 3-byte reference then costs no more per byte
+// than a long one, and none is read from the file again.
 Status CombineWithShortReference(std::FILE* reference, std::size_t referenceSize, std::FILE* input,
                                  std::FILE* output, std::size_t blockSize) {
-    std::vector<unsigned char> repeated(blockSize + referenceSize - 1);
-    if (std::fread(repeated.data(), 1, referenceSize, reference) != referenceSize) {
+    const std::size_t repeatedSize = blockSize + referenceSize - 1;
+    const Buffer repeated = NewBuffer(repeatedSize);
+    if (std::fread(repeated.get(), 1, referenceSize, reference) != referenceSize) {
         return Status::ReferenceUnreadable;
     }
-    RepeatPattern(repeated.data(), referenceSize, repeated.size());
+    RepeatPattern(repeated.get(), referenceSize, repeatedSize);
 
-    std::vector<unsigned char> block(blockSize);
+    const Buffer block = NewBuffer(blockSize);
     std::size_t phase = 0;
     for (;;) {
         std::size_t got = 0;
-        if (!ReadBlock(input, block.data(), blockSize, &got)) {
+        if (!ReadBlock(input, block.get(), blockSize, &got)) {
             return Status::InputUnreadable;
         }
-        Combine(block.data(), repeated.data() + phase, got);
-        if (std::fwrite(block.data(), 1, got, output) != got) {
+        Combine(block.get(), repeated.get() + phase, got);
+        if (std::fwrite(block.get(), 1, got, output) != got) {
             return Status::OutputUnwritable;
         }
         if (got < blockSize) {
@@ -69,22 +78,22 @@ Status CombineWithShortReference(std::FILE* reference, std::size_t referenceSize
 // for any file size.
 Status CombineWithLongReference(std::FILE* reference, std::FILE* input, std::FILE* output,
                                 std::size_t blockSize) {
-    std::vector<unsigned char> block(blockSize);
-    std::vector<unsigned char> referenceBlock(blockSize);
+    const Buffer block = NewBuffer(blockSize);
+    const Buffer referenceBlock = NewBuffer(blockSize);
     for (;;) {
         std::size_t got = 0;
-        if (!ReadBlock(input, block.data(), blockSize, &got)) {
+        if (!ReadBlock(input, block.get(), blockSize, &got)) {
             return Status::InputUnreadable;
         }
         if (got == 0) {
             return Status::Done;
         }
-        const Status read = ReadCyclic(reference, referenceBlock.data(), got);
+        const Status read = ReadCyclic(reference, referenceBlock.get(), got);
         if (read != Status::Done) {
             return read;
         }
-        Combine(block.data(), referenceBlock.data(), got);
-        if (std::fwrite(block.data(), 1, got, output) != got) {
+        Combine(block.get(), referenceBlock.get(), got);
+        if (std::fwrite(block.get(), 1, got, output) != got) {
             return Status::OutputUnwritable;
         }
         if (got < blockSize) {
@@ -106,12 +115,12 @@ Status CheckStoredSum(std::FILE* input, std::uint32_t sum) {
 }  // namespace
 
 Status SummarizeReference(std::FILE* reference, std::size_t blockSize, ReferenceSummary* summary) {
-    std::vector<unsigned char> block(blockSize);
+    const Buffer block = NewBuffer(blockSize);
     ReferenceSummary found;
     std::size_t got = 0;
     do {
-        got = std::fread(block.data(), 1, blockSize, reference);
-        found.sum = ByteSum(block.data(), got, found.sum);
+        got = std::fread(block.get(), 1, blockSize, reference);
+        found.sum = ByteSum(block.get(), got, found.sum);
         found.size += got;
     } while (got == blockSize);
     if (std::ferror(reference)) {
@@ -142,7 +151,9 @@ Status Transform(Mode mode, std::FILE* reference, const ReferenceSummary& summar
     }
 
     std::rewind(reference);
-    if (summary.size <= blockSize) {
+    // Streaming costs a second copy out of the system per byte (the reference's), which holding
+    // the reference saves; up to a few blocks it is worth the memory.
+    if (summary.size <= kHeldReferenceBlocks * blockSize) {
         return CombineWithShortReference(reference, static_cast<std::size_t>(summary.size), input,
                                          output, blockSize);
     }

@@ -11,6 +11,9 @@ namespace plyshift {
 // Bytes moved per read, combine and write in a normal run; every blockSize below must be > 0.
 constexpr std::size_t kDefaultBlockSize = 256 * 1024;
 
+// A reference of up to this many blocks is held in memory; a longer one is streamed.
+constexpr std::size_t kHeldReferenceBlocks = 4;
+
 // What one pass over the reference file found.
 struct ReferenceSummary {
     std::uint32_t sum = 0;

@@ -23,6 +23,7 @@ public:
                     std::size_t blockSize) {
         test::WriteFile(ReferencePath(), reference);
         test::WriteFile(InputPath(), input);
+        std::filesystem::remove(OutputPath());
         const Status status =
             RunOnFiles(mode, ReferencePath(), InputPath(), OutputPath(), blockSize);
         return {status, test::ReadFile(OutputPath())};
@@ -74,12 +75,12 @@ void ExpectSameAsModel(TransformFiles& files, const std::string& reference,
 }
 
 // Tiny blocks put every boundary within reach: references shorter than, equal to and longer
-// than a block, not multiples of it, and targets ending just before, on and after a block or a
-// reference boundary.
+// than a block, held in memory or streamed, not multiples of a block, and targets ending just
+// before, on and after a block or a reference boundary.
 TEST(TransformTest, MatchesThePerByteRuleAtEveryBoundary) {
     TransformFiles files;
     const std::size_t blockSizes[] = {1, 2, 3, 4, 5, 8, 16};
-    const std::size_t referenceSizes[] = {1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 33};
+    const std::size_t referenceSizes[] = {1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 20, 21, 33, 64, 65};
     const std::size_t targetSizes[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 32, 33, 65, 100};
     for (const std::size_t blockSize : blockSizes) {
         for (const std::size_t referenceSize : referenceSizes) {
@@ -96,7 +97,7 @@ TEST(TransformTest, RandomSizesRoundTripAndMatchThePerByteRule) {
     std::mt19937 random(2024);
     for (int round = 0; round < 300; ++round) {
         const std::size_t blockSize = 1 + random() % 64;
-        const std::size_t referenceSize = 1 + random() % (3 * blockSize);
+        const std::size_t referenceSize = 1 + random() % (2 * kHeldReferenceBlocks * blockSize);
         const std::size_t targetSize = random() % (10 * blockSize);
         ExpectSameAsModel(files, test::RandomBytes(referenceSize, random()),
                           test::RandomBytes(targetSize, random()), blockSize);
@@ -106,13 +107,14 @@ TEST(TransformTest, RandomSizesRoundTripAndMatchThePerByteRule) {
 TEST(TransformTest, DefaultBlocksAroundTheirBoundaries) {
     TransformFiles files;
     const std::size_t block = kDefaultBlockSize;
+    const std::size_t held = kHeldReferenceBlocks * block;
     struct Case {
         std::size_t referenceSize;
         std::size_t targetSize;
     };
     const Case cases[] = {
-        {3, 2 * block + 1},         {block - 1, 2 * block + 5}, {block, 2 * block},
-        {block + 1, 3 * block - 1}, {2 * block + 7, block + 3},
+        {3, 2 * block + 1},   {block - 1, 2 * block + 5}, {block + 1, 3 * block - 1},
+        {held, 2 * held + 1}, {held + 1, 2 * held - 1},   {2 * held + 7, block + 3},
     };
     for (const Case& c : cases) {
         ExpectSameAsModel(files, test::RandomBytes(c.referenceSize, 21),
