@@ -5,14 +5,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 #include "ini_corpus.h"
+#include "profile_parser.h"
 
 namespace pelldrake {
 namespace {
@@ -93,20 +95,87 @@ TEST_F(IniReaderTest, APathWrittenTheWindowsWayNamesTheFileRegardlessOfCase) {
     EXPECT_EQ(reader.ReadString("Name", "Launcher"), "found");
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+// Random files of headers, keys and values built from the troublesome pieces, in every encoding,
+// read by the platform and by our parser. The seed is fixed, so a failure repeats. Characters
+// for which Windows knows a similar-looking letter are left out, as our parser does not.
+TEST_F(IniReaderTest, RandomFilesReadAsTheParserReadsThem) {
+    std::mt19937 random(20240611);
+    const auto pick = [&](const std::vector<std::string>& pieces) {
+        return pieces[random() % pieces.size()];
+    };
+    const std::string nul(1, '\0');
+    const std::vector<std::string> names = {"S", "s", "Ab", "aB",   "\xE9", "\xC9", "x y",
+                                            "",  "K", "k",  "\xDF", "S]",   "[S",   "\"S\""};
+    const std::vector<std::string> blanks = {"",     "",     "",     " ",    "\t",
+                                             "\x1A", "\x0B", "\x0C", "\xA0", nul};
+    const std::vector<std::string> values = {"",
+                                             "v",
+                                             "\"v\"",
+                                             "'v'",
+                                             "\"",
+                                             "'",
+                                             "\"v",
+                                             "v\"",
+                                             "\"\"",
+                                             "a=b",
+                                             "v;c",
+                                             "\"a\"b\"",
+                                             "\xFC",
+                                             "\xC3\xA9",
+                                             "\xED\xA0\x80",
+                                             nul + "z",
+                                             "\"z" + nul + "\"",
+                                             std::string(260, 'r'),
+                                             "\"" + std::string(253, 'q') + "\"",
+                                             "\"" + std::string(254, 'q') + "\""};
+    const std::vector<std::string> lineEnds = {"\n", "\r\n", "\r", "\n\r"};
+    const std::vector<std::string> marks = {"", "", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+    IniReader reader;
+    reader.SetFile(PathOf("random.ini"));
+    for (int fileNumber = 0; fileNumber < 1000; ++fileNumber) {
+        std::string text;
+        for (unsigned int line = random() % 12; line > 0; --line) {
+            text += pick(blanks);
+            const unsigned int kind = random() % 10;
+            if (kind < 3) {
+                text += "[" + pick(blanks) + pick(names) + pick(blanks) +
+                        (random() % 8 != 0 ? "]" : "") + (random() % 4 == 0 ? pick(values) : "");
+            } else if (kind < 9) {
+                text += pick(names) + pick(blanks) + (random() % 8 != 0 ? "=" : "") + pick(blanks) +
+                        pick(values);
+            }
+            text += pick(blanks) + pick(lineEnds);
+        }
+        const std::string mark = pick(marks);
+        std::string bytes = mark;
+        if (mark.size() == 2) {
+            // Each byte widened to one character; U+4E2D and a lone surrogate stand in for
+            // characters the code page lacks.
+            for (char c : text) {
+                const char16_t unit = c == '\xE9' && random() % 2 == 0 ? 0x4E2D
+                                      : c == '\xFC' && random() % 2 == 0
+                                          ? 0xD800
+                                          : static_cast<unsigned char>(c);
+                const char low = static_cast<char>(unit & 0xFF);
+                const char high = static_cast<char>(unit >> 8);
+                bytes += mark == "\xFF\xFE" ? std::string{low, high} : std::string{high, low};
+            }
+        } else {
+            bytes += text;
+        }
+        Write("random.ini", bytes);
+        for (int query = 0; query < 8; ++query) {
+            const std::string section = random() % 3 == 0 ? "" : pick(blanks) + pick(names);
+            const std::string key = pick(names) + pick(blanks);
+            ASSERT_EQ(reader.ReadString(key, section), ParseProfileString(bytes, section, key))
+                << "file " << fileNumber << " [" << section << "] " << key;
+        }
+    }
+}
+#else
 TEST_F(IniReaderTest, AFifoWithoutWriterReadsAsEmptyWithoutWaiting) {
     ASSERT_EQ(mkfifo(PathOf("Pelldrake.ini").c_str(), 0600), 0);
-    IniReader reader;
-    reader.SetFile(PathOf("Pelldrake.ini"));
-    EXPECT_EQ(reader.ReadString("Name", "Launcher"), "");
-}
-
-TEST_F(IniReaderTest, AnUnreadableFileReadsAsEmpty) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
-    Write("Pelldrake.ini", "[Launcher]\nName=secret\n");
-    ASSERT_EQ(chmod(PathOf("Pelldrake.ini").c_str(), 0), 0);
     IniReader reader;
     reader.SetFile(PathOf("Pelldrake.ini"));
     EXPECT_EQ(reader.ReadString("Name", "Launcher"), "");

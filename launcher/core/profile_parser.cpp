@@ -29,7 +29,8 @@ Text DecodeFile(const std::string& bytes) {
         text.reserve(bytes.size() / 2);
         for (std::size_t i = 2; i < bytes.size(); i += 2) {
             const auto first = static_cast<unsigned char>(bytes[i]);
-            // A last odd byte stands for itself, as if a zero byte completed it.
+            // A last odd byte is read as a character of its own. The reader under Wine completes
+            // it with whatever memory follows the file, so no file can rely on what it becomes.
             if (i + 1 == bytes.size()) {
                 text += static_cast<char16_t>(first);
                 break;
@@ -47,10 +48,12 @@ Text DecodeFile(const std::string& bytes) {
     return text;
 }
 
-// Besides blank and tab, the reader also trims vertical tab, form feed and the old end-of-file
-// mark 0x1A; it leaves the non-breaking space and every other character alone.
+// Besides blank and tab, the reader trims vertical tab, form feed, the old end-of-file mark 0x1A
+// and (in the caller's names, the only place they can stand) CR and LF; it leaves the
+// non-breaking space and all other Unicode spaces alone.
 bool IsProfileSpace(char16_t c) {
-    return c == u' ' || c == u'\t' || c == 0x0B || c == 0x0C || c == 0x1A;
+    return c == u' ' || c == u'\t' || c == u'\n' || c == 0x0B || c == 0x0C || c == u'\r' ||
+           c == 0x1A;
 }
 
 TextView Trim(TextView text) {

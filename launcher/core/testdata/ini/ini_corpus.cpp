@@ -160,6 +160,7 @@ std::vector<IniCorpusFile> MakeCorpus() {
          {{kLauncher, "Name", "Hello World"},
           {" Launcher\t", "\tName ", "Hello World"},
           {"\x1ALauncher\x0B", "\x0CName\x1A", "Hello World"},
+          {"\r\nLauncher\n", "Name\r", "Hello World"},
           {kLauncher, "Vt", "a"},
           {kLauncher, "Eof", "b"},
           {kLauncher, "Nbsp", "\xA0x\xA0"},
@@ -341,14 +342,16 @@ std::vector<IniCorpusFile> MakeCorpus() {
                     "i\xF0\x90\x80"
                     "j\xC2\x81\xEF\xBF\xBD\n",
          {{kLauncher, "Name", "a?b?c?d??e??g???h???i?j\x81?"}}},
+        // The reader under Wine takes a last odd byte together with whatever follows it in
+        // memory: only what stands before it is certain.
         {"utf16le-odd-length.ini",
          kFile,
-         "\xFF\xFE" + Utf16(u"[Launcher]\r\nName=ab", true) + "\xE9",
-         {{kLauncher, "Name", "ab\xE9"}}},
+         "\xFF\xFE" + Utf16(u"[Launcher]\r\nName=ab\r\n", true) + "\xE9",
+         {{kLauncher, "Name", "ab"}}},
         {"utf16be-odd-length.ini",
          kFile,
-         "\xFE\xFF" + Utf16(u"[Launcher]\r\nName=ab", false) + "x",
-         {{kLauncher, "Name", "abx"}}},
+         "\xFE\xFF" + Utf16(u"[Launcher]\r\nName=ab\r\n", false) + "x",
+         {{kLauncher, "Name", "ab"}}},
         {"utf16le-lone-surrogates.ini",
          kFile,
          "\xFF\xFE" + Utf16(u"[Launcher]\r\nName=a\xD800"
