@@ -38,7 +38,7 @@ Status ReadCyclic(std::FILE* reference, unsigned char* buffer, std::size_t count
     }
 }
 
-// Reads up to one block of input; 0 at its end. A short block means the end has been reached.
+// Reads up to one block of input; false on a read error. Fewer bytes than a block mean its end.
 bool ReadBlock(std::FILE* input, unsigned char* block, std::size_t blockSize, std::size_t* got) {
     *got = std::fread(block, 1, blockSize, input);
     return *got == blockSize || !std::ferror(input);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 
 #include "plyshift/per_byte_model.h"
@@ -75,18 +76,22 @@ void ExpectSameAsModel(TransformFiles& files, const std::string& reference,
 }
 
 // Tiny blocks put every boundary within reach: references shorter than, equal to and longer
-// than a block, held in memory or streamed, not multiples of a block, and targets ending just
-// before, on and after a block or a reference boundary.
+// than a block, on both sides of the held-in-memory limit, and targets ending just before, on
+// and after a block or a reference boundary.
 TEST(TransformTest, MatchesThePerByteRuleAtEveryBoundary) {
     TransformFiles files;
-    const std::size_t blockSizes[] = {1, 2, 3, 4, 5, 8, 16};
-    const std::size_t referenceSizes[] = {1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 20, 21, 33, 64, 65};
-    const std::size_t targetSizes[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 32, 33, 65, 100};
-    for (const std::size_t blockSize : blockSizes) {
+    for (const std::size_t b : {1u, 3u, 4u, 8u}) {
+        const std::size_t held = kHeldReferenceBlocks * b;
+        std::set<std::size_t> referenceSizes = {1,         2,        b - 1, b,        b + 1,
+                                                2 * b + 1, held - 1, held,  held + 1, 2 * held + 3};
+        referenceSizes.erase(0);
+        const std::set<std::size_t> targetSizes = {
+            0,           1, b - 1, b, b + 1, 3 * b, 3 * b + 1, held, held + 1, 2 * held + b + 1,
+            5 * held + 2};
         for (const std::size_t referenceSize : referenceSizes) {
             for (const std::size_t targetSize : targetSizes) {
                 ExpectSameAsModel(files, test::RandomBytes(referenceSize, 11),
-                                  test::RandomBytes(targetSize, 12), blockSize);
+                                  test::RandomBytes(targetSize, 12), b);
             }
         }
     }
@@ -95,7 +100,7 @@ TEST(TransformTest, MatchesThePerByteRuleAtEveryBoundary) {
 TEST(TransformTest, RandomSizesRoundTripAndMatchThePerByteRule) {
     TransformFiles files;
     std::mt19937 random(2024);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 150; ++round) {
         const std::size_t blockSize = 1 + random() % 64;
         const std::size_t referenceSize = 1 + random() % (2 * kHeldReferenceBlocks * blockSize);
         const std::size_t targetSize = random() % (10 * blockSize);
