@@ -125,7 +125,7 @@ void Check(const RunCase& c) {
     EXPECT_EQ(fixture.Names(), expectedNames) << c.name;
 }
 
-TEST(RunTest, ExitStatusTable) {
+TEST(PlyshiftProgramTest, ExitStatusTable) {
     const RunCase cases[] = {
         {"no arguments", {}, Status::TooFewArguments, {{"out", kMissing}}},
         {"three arguments", {"1", "@ref", "@target"}, Status::TooFewArguments, {{"out", kMissing}}},
@@ -254,7 +254,7 @@ TEST(RunTest, ExitStatusTable) {
 #endif
 }
 
-TEST(RunTest, WorkedExamples) {
+TEST(PlyshiftProgramTest, WorkedExamples) {
     const RunCase cases[] = {
         {"build",
          {"1", "@ref", "@target", "@out"},
@@ -299,7 +299,7 @@ TEST(RunTest, WorkedExamples) {
 }
 
 // Sizes around the program's own block and held-reference sizes, judged by the per-byte rule.
-TEST(RunTest, RoundTripsThroughTheProgram) {
+TEST(PlyshiftProgramTest, RoundTripsThroughTheProgram) {
     const std::size_t block = kDefaultBlockSize;
     const std::size_t held = kHeldReferenceBlocks * block;
     struct Case {
@@ -339,7 +339,7 @@ TEST(RunTest, RoundTripsThroughTheProgram) {
 
 #ifndef _WIN32
 // A pipe named as output is written to but, when the run fails, never removed.
-TEST(RunTest, FailedRunKeepsAPipeNamedAsOutput) {
+TEST(PlyshiftProgramTest, FailedRunKeepsAPipeNamedAsOutput) {
     Fixture fixture;
     test::ScratchDir dir;
     const std::string pipe = dir.Path("pipe");
@@ -354,9 +354,10 @@ TEST(RunTest, FailedRunKeepsAPipeNamedAsOutput) {
 }
 #endif
 
-// Files past 4 GiB need 64-bit offsets and counters throughout. Too heavy for every run (three
-// files of 4 GiB): set PLYSHIFT_LARGE_FILE_TEST=1 to run it.
-TEST(RunTest, FilesLargerThan4GiB) {
+// Files past 4 GiB need 64-bit offsets and counters throughout. Too heavy for every run (it
+// writes 8 GiB and reads 12 GiB), so it runs only when asked:
+//   PLYSHIFT_LARGE_FILE_TEST=1 ctest --preset linux -R FilesLargerThan4GiB
+TEST(PlyshiftProgramTest, FilesLargerThan4GiB) {
     if (std::getenv("PLYSHIFT_LARGE_FILE_TEST") == nullptr) {
         GTEST_SKIP() << "set PLYSHIFT_LARGE_FILE_TEST=1 to run";
     }

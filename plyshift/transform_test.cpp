@@ -78,7 +78,7 @@ void ExpectSameAsModel(TransformFiles& files, const std::string& reference,
 // Tiny blocks put every boundary within reach: references shorter than, equal to and longer
 // than a block, on both sides of the held-in-memory limit, and targets ending just before, on
 // and after a block or a reference boundary.
-TEST(TransformTest, MatchesThePerByteRuleAtEveryBoundary) {
+TEST(BlockTransformTest, MatchesThePerByteRuleAtEveryBoundary) {
     TransformFiles files;
     for (const std::size_t b : {1u, 3u, 4u, 8u}) {
         const std::size_t held = kHeldReferenceBlocks * b;
@@ -97,7 +97,7 @@ TEST(TransformTest, MatchesThePerByteRuleAtEveryBoundary) {
     }
 }
 
-TEST(TransformTest, RandomSizesRoundTripAndMatchThePerByteRule) {
+TEST(BlockTransformTest, RandomSizesRoundTripAndMatchThePerByteRule) {
     TransformFiles files;
     std::mt19937 random(2024);
     for (int round = 0; round < 150; ++round) {
@@ -109,7 +109,7 @@ TEST(TransformTest, RandomSizesRoundTripAndMatchThePerByteRule) {
     }
 }
 
-TEST(TransformTest, DefaultBlocksAroundTheirBoundaries) {
+TEST(BlockTransformTest, DefaultBlocksAroundTheirBoundaries) {
     TransformFiles files;
     const std::size_t block = kDefaultBlockSize;
     const std::size_t held = kHeldReferenceBlocks * block;
@@ -127,7 +127,7 @@ TEST(TransformTest, DefaultBlocksAroundTheirBoundaries) {
     }
 }
 
-TEST(TransformTest, RestoreRefusesAMissingOrDifferentSum) {
+TEST(BlockTransformTest, RestoreRefusesAMissingOrDifferentSum) {
     TransformFiles files;
     struct Case {
         std::string input;
@@ -146,7 +146,7 @@ TEST(TransformTest, RestoreRefusesAMissingOrDifferentSum) {
     }
 }
 
-TEST(TransformTest, EmptyReferenceIsReportedNotLoopedOn) {
+TEST(BlockTransformTest, EmptyReferenceIsReportedNotLoopedOn) {
     TransformFiles files;
     for (const Mode mode : {Mode::Build, Mode::Restore}) {
         const ModelResult result = files.Run(mode, "", "\0\0\0\0abc", 4);
@@ -156,7 +156,7 @@ TEST(TransformTest, EmptyReferenceIsReportedNotLoopedOn) {
 
 // A reference emptied after it was summed must end the run, for a reference held in memory
 // (shorter than a block) and for one that is streamed (longer).
-TEST(TransformTest, ReferenceEmptiedWhileRunningIsUnreadable) {
+TEST(BlockTransformTest, ReferenceEmptiedWhileRunningIsUnreadable) {
     TransformFiles files;
     for (const std::size_t referenceSize : {3u, 40u}) {
         test::WriteFile(files.ReferencePath(), test::RandomBytes(referenceSize, 3));
@@ -179,7 +179,7 @@ TEST(TransformTest, ReferenceEmptiedWhileRunningIsUnreadable) {
 
 #ifndef _WIN32
 // On POSIX a directory opens as a stream whose reads fail: a read error, not an end of file.
-TEST(TransformTest, ReadErrorsAreNotTheEndOfAFile) {
+TEST(BlockTransformTest, ReadErrorsAreNotTheEndOfAFile) {
     TransformFiles files;
     const std::string directory = files.Dir().Path("directory");
     std::filesystem::create_directory(directory);
@@ -205,7 +205,7 @@ TEST(TransformTest, ReadErrorsAreNotTheEndOfAFile) {
 
 #ifdef __linux__
 // Writes of whole blocks bypass the stream's buffer, so a full disk shows at the write itself.
-TEST(TransformTest, FailedWriteIsReported) {
+TEST(BlockTransformTest, FailedWriteIsReported) {
     TransformFiles files;
     test::WriteFile(files.ReferencePath(), "abc");
     test::WriteFile(files.InputPath(), test::RandomBytes(3 * kDefaultBlockSize, 5));
