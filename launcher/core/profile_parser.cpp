@@ -8,14 +8,18 @@
 
 namespace pelldrake {
 
+// The rules are those of GetPrivateProfileStringA as Wine 8 implements it (ANSI code page 1252),
+// the one Windows reader our tests can run; where real Windows is known or suspected to differ,
+// the comment says so.
 namespace {
 
 using Text = std::u16string;
 using TextView = std::u16string_view;
 
-// Names are compared, and all text is cut and trimmed, as UTF-16, the form in which the Windows
-// reader holds a file: a file with a byte-order mark is UTF-8 or UTF-16, any other is in the ANSI
-// code page (1252).
+// Names are compared, and all text is cut and trimmed, as UTF-16, the form in which the reader
+// holds a file: a file with a byte-order mark is UTF-8 or UTF-16, any other is in the ANSI code
+// page (1252). Windows is reported to ignore a UTF-8 mark, which then sticks to the first line
+// and hides a section header standing there.
 Text DecodeFile(const std::string& bytes) {
     const auto startsWith = [&](std::string_view mark) {
         return bytes.compare(0, mark.size(), mark.data(), mark.size()) == 0;
@@ -73,7 +77,8 @@ TextView CutAtNul(TextView text) {
     return text.substr(0, text.find(u'\0'));
 }
 
-// Only ASCII letters match regardless of case; the reader treats "Ü" and "ü" as different.
+// Only ASCII letters match regardless of case: Wine treats "Ü" and "ü" as different names, where
+// Windows, comparing by its locale, probably takes them for one.
 char16_t FoldAscii(char16_t c) {
     return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
 }
@@ -98,7 +103,7 @@ Text QueryName(const std::string& name) {
 // ']', so "[A]b]" is section "A]b" and "[A] x" is section "A". "[A" is no header but a key line.
 std::optional<TextView> SectionName(TextView line) {
     const std::size_t close = line.rfind(u']');
-    if (line.front() != u'[' || close == TextView::npos || close == 0) {
+    if (line.front() != u'[' || close == TextView::npos) {
         return std::nullopt;
     }
     return CutAtNul(Trim(line.substr(1, close - 1)));
@@ -120,11 +125,11 @@ Entry ReadEntry(TextView line) {
     return {CutAtNul(Trim(line.substr(0, equals))), CutAtNul(Trim(line.substr(equals + 1)))};
 }
 
-// One pair of matching quotes around the whole value is dropped. The reader copies the value
-// from behind the opening quote, the closing quote included, into the buffer and then drops the
-// last character copied whenever the quoted value was short enough for the closing quote to be
-// counted in: a quoted value of exactly kProfileBufferSize - 1 characters thereby loses its own
-// last character instead of the quote.
+// One pair of matching quotes around the whole value is dropped. Wine copies the value from
+// behind the opening quote, the closing quote included, into the buffer and then drops the last
+// character copied whenever the quoted value was short enough for the closing quote to be counted
+// in: a quoted value of exactly kProfileBufferSize - 1 characters thereby loses its own last
+// character instead of the quote (Windows probably keeps it).
 TextView Unquote(TextView value) {
     constexpr std::size_t kLongest = kProfileBufferSize - 1;
     if (value.size() < 2 || (value.front() != u'"' && value.front() != u'\'') ||
@@ -139,8 +144,8 @@ TextView Unquote(TextView value) {
     return afterQuote.substr(0, copied);
 }
 
-// Characters the code page lacks become '?'; Windows would first try a similar-looking letter
-// ("best fit"), which this table does not know.
+// Characters the code page lacks become '?'. Wine, like Windows, first tries a similar-looking
+// character ("best fit": U+0100 gives 'A', U+3000 a blank), which this table does not know.
 std::string ToAnsi(TextView text) {
     std::string bytes;
     bytes.reserve(text.size());

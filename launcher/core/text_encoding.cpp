@@ -6,7 +6,7 @@ namespace {
 
 // Bytes 0x80 to 0x9F; the five the code page leaves undefined stand for the C1 controls of the
 // same number, which is how Windows converts them both ways.
-constexpr char16_t kHighControls[32] = {
+constexpr char16_t kBytes80To9F[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
@@ -18,8 +18,8 @@ bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-// The number of continuation bytes a lead byte announces, and whether the second byte keeps the
-// sequence clear of overlong forms, surrogates and code points past U+10FFFF.
+// The number of continuation bytes a lead byte announces, and the range its second byte must lie
+// in to keep the sequence clear of overlong forms, surrogates and code points past U+10FFFF.
 struct LeadByte {
     int continuations;
     unsigned char secondMin;
@@ -113,7 +113,7 @@ void AppendUtf8(char16_t codePoint, std::string& out) {
 }  // namespace
 
 char16_t Windows1252ToUnicode(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+    return byte >= 0x80 && byte < 0xA0 ? kBytes80To9F[byte - 0x80] : byte;
 }
 
 std::optional<unsigned char> UnicodeToWindows1252(char16_t unit) {
@@ -121,7 +121,7 @@ std::optional<unsigned char> UnicodeToWindows1252(char16_t unit) {
         return static_cast<unsigned char>(unit);
     }
     for (unsigned char i = 0; i < 32; ++i) {
-        if (kHighControls[i] == unit) {
+        if (kBytes80To9F[i] == unit) {
             return static_cast<unsigned char>(0x80 + i);
         }
     }

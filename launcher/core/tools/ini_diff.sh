@@ -19,6 +19,12 @@ corpus_tool=$(absolute "$1")
 native=$(absolute "$2")
 windows=$(absolute "$3")
 wine_run=$(cd "$(dirname "$0")/../../../cmake" && pwd)/wine-run.sh
+for program in "$corpus_tool" "$native" "$windows" "$wine_run"; do
+    if [ ! -f "$program" ]; then
+        echo "ini_diff: $program is missing (build the linux and win64 presets first)" >&2
+        exit 2
+    fi
+done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/ini_diff.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
