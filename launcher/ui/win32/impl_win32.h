@@ -1,0 +1,57 @@
+#pragma once
+
+// What the Win32 backend keeps behind the platform interface's opaque Impl types. Only the
+// backend and its test driver include this.
+
+#include <windows.h>
+
+#include <atomic>
+
+#include "ui/platform.h"
+
+namespace pelldrake::ui {
+
+struct Bitmap::Impl {
+    HBITMAP handle = nullptr;
+};
+
+struct Icon::Impl {
+    HICON handle = nullptr;
+};
+
+struct Canvas::Impl {
+    HWND window = nullptr;
+    HDC dc = nullptr;
+};
+
+struct Dialog::Impl {
+    Dialog* parent = nullptr;
+    // Read from other threads (IsVisible while the dialog's thread waits for the emulator).
+    std::atomic<HWND> window{nullptr};
+    // Set while the dialog manager's own background erase runs, so that the dialog procedure
+    // it calls back lets that erase through instead of handing it to OnEraseBkgnd again.
+    bool inDefaultErase = false;
+    PAINTSTRUCT paint{};
+    Canvas::Impl paintCanvas;
+};
+
+struct Process::Impl {
+    HANDLE handle = nullptr;
+};
+
+struct NamedMutex::Impl {
+    HANDLE handle = nullptr;
+    bool alreadyExisted = false;
+};
+
+namespace win32 {
+
+// The window property that marks a window as one of our dialogs and leads to its Dialog.
+inline constexpr const char* kDialogProperty = "Pelldrake.Dialog";
+
+// The Dialog behind a window, if the window is one of our open dialogs.
+Dialog* DialogOfWindow(HWND window);
+
+}  // namespace win32
+
+}  // namespace pelldrake::ui

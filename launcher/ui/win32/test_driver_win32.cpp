@@ -1,0 +1,248 @@
+// Drives our dialogs and the thread's message boxes through their windows, as a user would.
+#include <windows.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/platform.h"
+#include "ui/tests/test_driver.h"
+#include "ui/win32/impl_win32.h"
+
+namespace pelldrake::ui::testing {
+
+namespace {
+
+constexpr UINT_PTR kPostTimer = 1;
+constexpr const char* kPostWindowClass = "PelldrakeTestPost";
+// The message text of a message box: 0xFFFF on Windows; Wine's own template uses 100.
+constexpr int kMessageBoxTextIds[] = {0xFFFF, 100};
+
+std::deque<std::function<void()>>& Pending() {
+    static std::deque<std::function<void()>> pending;
+    return pending;
+}
+
+std::vector<HWND> ThreadWindows();
+std::string ClassName(HWND window);
+
+// A dialog or message box shows itself only once its modal loop has found the queue empty;
+// until then no user could see or click it.
+bool DialogStillHidden() {
+    for (HWND window : ThreadWindows()) {
+        if (ClassName(window) == "#32770" && !IsWindowVisible(window)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+LRESULT CALLBACK PostWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_TIMER || wParam != kPostTimer) {
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    if (Pending().empty()) {
+        KillTimer(window, kPostTimer);
+        return 0;
+    }
+    if (DialogStillHidden()) {
+        return 0;
+    }
+    std::function<void()> fn = std::move(Pending().front());
+    Pending().pop_front();
+    if (Pending().empty()) {
+        KillTimer(window, kPostTimer);
+    }
+    fn();
+    return 0;
+}
+
+// A message-only window of this thread whose timer runs the posted functions inside whichever
+// modal loop (dialog or message box) is pumping the thread's messages then. A timer, not a
+// posted message: it lets the loop find its queue empty first, as a loop does before it shows
+// its window.
+HWND PostWindow() {
+    static HWND window = [] {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = PostWindowProcedure;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = kPostWindowClass;
+        RegisterClassA(&windowClass);
+        return CreateWindowExA(0, kPostWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+    }();
+    return window;
+}
+
+std::vector<HWND> ThreadWindows() {
+    std::vector<HWND> windows;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM param) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::string ClassName(HWND window) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::string Text(HWND window) {
+    const int length = GetWindowTextLengthA(window);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), length + 1)));
+    return text;
+}
+
+bool IsIconStatic(HWND control) {
+    return ClassName(control) == "Static" &&
+           (GetWindowLongA(control, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+}
+
+std::vector<HWND> Children(HWND window) {
+    std::vector<HWND> children;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM param) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(param)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+std::optional<MessageIcon> IconOf(HWND box) {
+    for (HWND child : Children(box)) {
+        if (!IsIconStatic(child)) {
+            continue;
+        }
+        // The system's icons are shared: the box shows the very handle LoadIconA gives.
+        const auto shown = reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
+        if (shown == LoadIconA(nullptr, IDI_EXCLAMATION)) {
+            return MessageIcon::Exclamation;
+        }
+        if (shown == LoadIconA(nullptr, IDI_HAND)) {
+            return MessageIcon::Stop;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string MessageText(HWND box) {
+    for (int id : kMessageBoxTextIds) {
+        if (HWND text = GetDlgItem(box, id)) {
+            return Text(text);
+        }
+    }
+    return std::string();
+}
+
+}  // namespace
+
+void Post(std::function<void()> fn) {
+    Pending().push_back(std::move(fn));
+    SetTimer(PostWindow(), kPostTimer, USER_TIMER_MINIMUM, nullptr);
+}
+
+Dialog* ActiveDialog() {
+    std::vector<HWND> ours;
+    for (HWND window : ThreadWindows()) {
+        if (win32::DialogOfWindow(window) != nullptr) {
+            ours.push_back(window);
+        }
+    }
+    // The innermost is the one that owns none of the others.
+    for (HWND candidate : ours) {
+        bool ownsAnother = false;
+        for (HWND other : ours) {
+            ownsAnother = ownsAnother || GetWindow(other, GW_OWNER) == candidate;
+        }
+        if (!ownsAnother) {
+            return win32::DialogOfWindow(candidate);
+        }
+    }
+    return nullptr;
+}
+
+void Click(Dialog& dialog, int id) {
+    HWND button = GetDlgItem(static_cast<HWND>(dialog.NativeWindow()), id);
+    // The mouse reaches neither a hidden nor a disabled button.
+    if (button == nullptr || !IsWindowVisible(button) || !IsWindowEnabled(button)) {
+        return;
+    }
+    SendMessageA(button, BM_CLICK, 0, 0);
+}
+
+void SendSysCommand(Dialog& dialog, unsigned command) {
+    SendMessageA(static_cast<HWND>(dialog.NativeWindow()), WM_SYSCOMMAND, command, 0);
+}
+
+std::optional<MessageBoxSeen> DismissMessageBox() {
+    for (HWND window : ThreadWindows()) {
+        if (ClassName(window) != "#32770" || win32::DialogOfWindow(window) != nullptr ||
+            !IsWindowVisible(window)) {
+            continue;
+        }
+        MessageBoxSeen seen{MessageText(window), Text(window), IconOf(window)};
+        const int button = GetDlgItem(window, IDOK) != nullptr ? IDOK : IDCANCEL;
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+        return seen;
+    }
+    return std::nullopt;
+}
+
+void ProcessEvents() {
+    for (HWND window : ThreadWindows()) {
+        if (win32::DialogOfWindow(window) != nullptr) {
+            UpdateWindow(window);
+        }
+    }
+    // A quit request met on the way belongs to the modal loop outside: it is handed back.
+    std::optional<WPARAM> quit;
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            quit = message.wParam;
+            continue;
+        }
+        Dialog* dialog = ActiveDialog();
+        HWND dialogWindow = dialog ? static_cast<HWND>(dialog->NativeWindow()) : nullptr;
+        if (dialogWindow == nullptr || !IsDialogMessageA(dialogWindow, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+    if (quit) {
+        PostQuitMessage(static_cast<int>(*quit));
+    }
+}
+
+void DiscardQuitRequest() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
+std::optional<unsigned> PixelAt(Dialog& dialog, Point at) {
+    HWND window = static_cast<HWND>(dialog.NativeWindow());
+    HDC dc = GetDC(window);
+    if (dc == nullptr) {
+        return std::nullopt;
+    }
+    const COLORREF colour = GetPixel(dc, at.x, at.y);
+    ReleaseDC(window, dc);
+    if (colour == CLR_INVALID) {
+        return std::nullopt;
+    }
+    return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+}
+
+}  // namespace pelldrake::ui::testing
