@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config googletest libgtest-dev
     qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
-    g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+    g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-posix
     binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
     wine wine64
     xvfb xauth x11-utils xdotool imagemagick
