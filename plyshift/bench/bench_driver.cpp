@@ -95,7 +95,27 @@ struct Scenario {
 
 }  // namespace
 
+// A plain copy through the C library's streams in blocks of Plyshift's size: the least that any
+// program reading and writing through FILE* pays, to read Plyshift's figures against.
+int StreamCopy(const char* from, const char* to) {
+    std::FILE* in = std::fopen(from, "rb");
+    std::FILE* out = std::fopen(to, "wb");
+    if (in == nullptr || out == nullptr) {
+        return 1;
+    }
+    std::vector<char> block(256 * 1024);
+    std::size_t got = 0;
+    while ((got = std::fread(block.data(), 1, block.size(), in)) > 0) {
+        std::fwrite(block.data(), 1, got, out);
+    }
+    std::fclose(in);
+    return std::fclose(out) == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--copy") {
+        return StreamCopy(argv[2], argv[3]);
+    }
     if (argc < 4) {
         std::fprintf(stderr, "usage: %s PLYSHIFT WORKDIR RUNS\n", argv[0]);
         return 2;
@@ -123,7 +143,11 @@ int main(int argc, char** argv) {
     }
     std::remove(path("check").c_str());
 
+    const std::string self = "/proc/self/exe";
     std::vector<Scenario> scenarios = {
+        {"(plain FILE* copy, no work)",
+         {self, "--copy", path("target"), path("out")},
+         {"cp", path("target"), path("out")}},
         {"build,   1 MiB reference",
          {plyshift, "1", path("ref-1m"), path("target"), path("out")},
          {"cp", path("target"), path("out")}},
@@ -174,7 +198,7 @@ int main(int argc, char** argv) {
         "\n%d interleaved runs each, medians; ratio = Plyshift / cp, wall time of each pair\n",
         runs);
     std::printf("(CPU ratio: user + system time, less sensitive to other load on the machine)\n");
-    std::printf("%-27s %9s %9s %7s %7s %7s %9s %11s\n", "case", "Plyshift", "cp", "ratio", "best",
+    std::printf("%-27s %9s %9s %7s %7s %7s %9s %11s\n", "case", "program", "cp", "ratio", "best",
                 "worst", "CPU ratio", "peak RSS");
     for (const Scenario& s : scenarios) {
         const auto [best, worst] = std::minmax_element(s.ratios.begin(), s.ratios.end());
