@@ -1,0 +1,521 @@
+// Pelldrake.exe as a user meets it: started in a compilation folder whose path has blanks and
+// mixed case, its dialog read and clicked from this process through the window system, the
+// games and the emulator replaced by a stand-in that records how it was started.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/start_command.h"
+#include "res/dialog_templates.h"
+#include "res/resource.h"
+
+namespace pelldrake::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto kPatience = std::chrono::seconds(20);
+
+// ---- files and the stand-in's records ----
+
+fs::path WithSuffix(const fs::path& path, const char* suffix) {
+    return fs::path(path.string() + suffix);
+}
+
+struct StartRecord {
+    std::string cwd;
+    std::string commandLine;
+    std::vector<std::string> arguments;
+};
+
+std::vector<StartRecord> ReadStartRecords(const fs::path& standIn) {
+    std::vector<StartRecord> records;
+    std::ifstream in(WithSuffix(standIn, ".record"), std::ios::binary);
+    StartRecord current;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("cwd=", 0) == 0) {
+            current.cwd = line.substr(4);
+        } else if (line.rfind("cmdline=", 0) == 0) {
+            current.commandLine = line.substr(8);
+        } else if (line.rfind("arg=", 0) == 0) {
+            current.arguments.push_back(line.substr(4));
+        } else if (line == "end") {
+            records.push_back(current);
+            current = StartRecord{};
+        }
+    }
+    return records;
+}
+
+// Polls until done says so or the patience runs out; returns whether it did.
+bool WaitUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+std::vector<StartRecord> WaitForStartRecords(const fs::path& standIn, std::size_t count) {
+    WaitUntil([&] { return ReadStartRecords(standIn).size() >= count; });
+    return ReadStartRecords(standIn);
+}
+
+std::string UniqueName(const std::string& stem) {
+    static int counter = 0;
+    return stem + " " + std::to_string(GetCurrentProcessId()) + "-" +
+           std::to_string(GetTickCount()) + "-" + std::to_string(counter++);
+}
+
+// ---- windows of another process ----
+
+std::string ClassName(HWND window) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+// Reads a window's text without sending it a message, so it works while its thread waits.
+std::string Text(HWND window) {
+    char text[2048] = {};
+    const int length = GetWindowTextA(window, text, sizeof text);
+    return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+DWORD ProcessOf(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return process;
+}
+
+std::vector<HWND> DialogsOf(DWORD process) {
+    struct Search {
+        DWORD process;
+        std::vector<HWND> found;
+    } search{process, {}};
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(param);
+            if (ProcessOf(window) == s.process && ClassName(window) == "#32770") {
+                s.found.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// A dialog of the process that has a control with this ID, once it is visible.
+HWND WaitForDialogWith(DWORD process, int id) {
+    HWND found = nullptr;
+    WaitUntil([&] {
+        for (HWND dialog : DialogsOf(process)) {
+            if (GetDlgItem(dialog, id) != nullptr && IsWindowVisible(dialog)) {
+                found = dialog;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
+// Presses a button as the mouse would, without waiting for the launcher to finish what the
+// click starts (a DOSBox start keeps it busy until the emulator ends).
+void Click(HWND dialog, int id) {
+    PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+bool IsChecked(HWND dialog, int id) {
+    return SendMessageA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+struct ScreenImage {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+};
+
+// What the screen shows in the rectangle.
+ScreenImage Capture(const RECT& area) {
+    ScreenImage image;
+    image.width = area.right - area.left;
+    image.height = area.bottom - area.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, image.width, image.height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, image.width, image.height, screen, area.left, area.top, SRCCOPY);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            image.pixels.push_back(GetPixel(memory, x, y));
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return image;
+}
+
+// The icon as a static control draws it over background.
+ScreenImage Render(HICON icon, int width, int height, COLORREF background) {
+    ScreenImage image{width, height, {}};
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    HBRUSH brush = CreateSolidBrush(background);
+    RECT all{0, 0, width, height};
+    FillRect(memory, &all, brush);
+    DeleteObject(brush);
+    DrawIconEx(memory, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.pixels.push_back(GetPixel(memory, x, y));
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return image;
+}
+
+double Likeness(const ScreenImage& a, const ScreenImage& b) {
+    if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) {
+        return 0;
+    }
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        same += a.pixels[i] == b.pixels[i];
+    }
+    return static_cast<double>(same) / static_cast<double>(a.pixels.size());
+}
+
+struct MessageBoxSeen {
+    std::string text;
+    std::string caption;
+    std::string icon;  // "exclamation", "stop" or "" when neither shows
+};
+
+// Reads the message box as it shows on screen: its texts, and which of the system's icons
+// it draws (icon handles are not shared between processes under Wine, pixels are).
+MessageBoxSeen ReadMessageBox(HWND box) {
+    MessageBoxSeen seen;
+    seen.caption = Text(box);
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassName(child) != "Static") {
+            continue;
+        }
+        if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) {
+            if (seen.text.empty()) {
+                seen.text = Text(child);
+            }
+            continue;
+        }
+        RECT area;
+        GetWindowRect(child, &area);
+        const int size = GetSystemMetrics(SM_CXICON);
+        area.right = area.left + size;
+        area.bottom = area.top + size;
+        // Give the window system time to put the box on the screen.
+        ScreenImage shown;
+        WaitUntil([&] {
+            shown = Capture(area);
+            return Likeness(shown, Render(LoadIconA(nullptr, IDI_EXCLAMATION), size, size,
+                                          shown.pixels[0])) > 0.9 ||
+                   Likeness(shown, Render(LoadIconA(nullptr, IDI_HAND), size, size,
+                                          shown.pixels[0])) > 0.9;
+        });
+        const double exclamation = Likeness(
+            shown, Render(LoadIconA(nullptr, IDI_EXCLAMATION), size, size, shown.pixels[0]));
+        const double stop =
+            Likeness(shown, Render(LoadIconA(nullptr, IDI_HAND), size, size, shown.pixels[0]));
+        if (std::max(exclamation, stop) > 0.9) {
+            seen.icon = exclamation > stop ? "exclamation" : "stop";
+        }
+    }
+    return seen;
+}
+
+// ---- the launcher process ----
+
+class Launcher {
+public:
+    explicit Launcher(const fs::path& root) {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        std::string commandLine = "\"" + std::string(PELLDRAKE_EXE) + "\"";
+        const std::string directory = root.string();
+        if (CreateProcessA(PELLDRAKE_EXE, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           directory.c_str(), &startup, &info)) {
+            CloseHandle(info.hThread);
+        } else {
+            info.hProcess = nullptr;
+            ADD_FAILURE() << "Pelldrake.exe did not start: " << GetLastError();
+        }
+    }
+
+    ~Launcher() {
+        if (info.hProcess == nullptr) {
+            return;
+        }
+        // A case that failed half-way leaves no launcher behind.
+        if (!HasEnded()) {
+            TerminateProcess(info.hProcess, 1);
+            WaitForSingleObject(info.hProcess, 5000);
+        }
+        CloseHandle(info.hProcess);
+    }
+
+    Launcher(const Launcher&) = delete;
+    Launcher& operator=(const Launcher&) = delete;
+
+    DWORD Id() const { return info.dwProcessId; }
+
+    bool HasEnded() const {
+        return info.hProcess == nullptr || WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0;
+    }
+
+    bool WaitForEnd() const {
+        return WaitUntil([&] { return HasEnded(); });
+    }
+
+    HWND WaitForMainDialog() const { return WaitForDialogWith(Id(), IDC_CLOSE_ON_START); }
+
+private:
+    PROCESS_INFORMATION info{};
+};
+
+// ---- the compilation ----
+
+class PelldrakeE2E : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        root = fs::temp_directory_path() /
+               ("Pelldrake E2E Compilation " + std::to_string(GetCurrentProcessId()) + "-" +
+                std::to_string(counter++));
+        fs::create_directories(root);
+        game = PlaceStandIn("Space Game\\game.exe");
+        emulator = PlaceStandIn("dosbox-0.74\\dosbox.exe");
+        WriteFile("KROETE\\KROETE.COM", "\xC3");
+        name = UniqueName("Thornquill E2E");
+        // Windows-1252, as the compilation's INI files are written.
+        WriteFile("Pelldrake.ini",
+                  "[Launcher]\r\n"
+                  "Name=" +
+                      name +
+                      "\r\n"
+                      "NumButtons=3\r\n"
+                      "Game1Name=Weltraum f\xFCr Gro\xDF und Klein\r\n"
+                      "Game1Prog=\r\n"
+                      "Game1Path=Space Game\r\n"
+                      "Game1Exe=game.exe\r\n"
+                      "Game1Cmd=-level 3 \"two words\"\r\n"
+                      "Game2Name=Kr\xF6te (DOS)\r\n"
+                      "Game2Prog=dosbox\r\n"
+                      "Game2Path=KROETE\r\n"
+                      "Game2Exe=KROETE.COM\r\n"
+                      "Game2Cmd=/fast\r\n"
+                      "Game3Name=Third\r\n"
+                      "Game4Name=Never shown\r\n");
+    }
+
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    fs::path PlaceStandIn(const std::string& relative) {
+        const fs::path path = root / relative;
+        fs::create_directories(path.parent_path());
+        fs::copy_file(PELLDRAKE_STAND_IN, path, fs::copy_options::overwrite_existing);
+        return path;
+    }
+
+    void WriteFile(const std::string& relative, const std::string& bytes) {
+        const fs::path path = root / relative;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    std::string ShortRoot() const {
+        char buffer[MAX_PATH] = {};
+        const DWORD length = GetShortPathNameA(root.string().c_str(), buffer, MAX_PATH);
+        return length > 0 && length < MAX_PATH ? std::string(buffer, length) : root.string();
+    }
+
+    fs::path root;
+    fs::path game;
+    fs::path emulator;
+    std::string name;
+};
+
+TEST_F(PelldrakeE2E, ShowsTheCompilationFromItsIniFileAndEndsWithTheQuitButton) {
+    Launcher launcher(root);
+    HWND dialog = launcher.WaitForMainDialog();
+    ASSERT_NE(dialog, nullptr);
+
+    EXPECT_EQ(Text(dialog), name);
+    const char* titles[] = {"Weltraum f\xFCr Gro\xDF und Klein", "Kr\xF6te (DOS)", "Third"};
+    for (int slot = 1; slot <= 7; ++slot) {
+        const bool shown = slot <= 3;
+        for (int id : {IDC_START1 + slot - 1, IDC_TITLE1 + slot - 1}) {
+            HWND control = GetDlgItem(dialog, id);
+            ASSERT_NE(control, nullptr) << id;
+            EXPECT_EQ(IsWindowVisible(control) != FALSE, shown) << id;
+            EXPECT_EQ(IsWindowEnabled(control) != FALSE, shown) << id;
+        }
+        if (shown) {
+            EXPECT_EQ(Text(GetDlgItem(dialog, IDC_TITLE1 + slot - 1)), titles[slot - 1]);
+            EXPECT_EQ(Text(GetDlgItem(dialog, IDC_START1 + slot - 1)), "Starten");
+        }
+    }
+    EXPECT_EQ(Text(GetDlgItem(dialog, IDC_TITLE4)), "GameTitle4");
+    EXPECT_EQ(Text(GetDlgItem(dialog, IDC_MANUAL)), "Handbuch");
+    EXPECT_EQ(Text(GetDlgItem(dialog, IDCANCEL)), "Beenden");
+    EXPECT_EQ(Text(GetDlgItem(dialog, IDC_CLOSE_ON_START)),
+              "Launcher beim Starten schlie\xDF"
+              "en");
+    EXPECT_FALSE(IsChecked(dialog, IDC_CLOSE_ON_START));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_ART_FRAME)));
+    EXPECT_NE(GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+
+    Click(dialog, IDCANCEL);
+    EXPECT_TRUE(launcher.WaitForEnd());
+}
+
+TEST_F(PelldrakeE2E, DirectStartRunsTheGameInItsFolderWithItsParameters) {
+    Launcher launcher(root);
+    HWND dialog = launcher.WaitForMainDialog();
+    ASSERT_NE(dialog, nullptr);
+
+    Click(dialog, IDC_START1);
+    const auto records = WaitForStartRecords(game, 1);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].commandLine,
+              "\"" + root.string() + "\\Space Game\\game.exe\" -level 3 \"two words\"");
+    EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"-level", "3", "two words"}));
+    EXPECT_EQ(records[0].cwd, root.string() + "\\Space Game");
+    // The launcher stays as it was.
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_FALSE(launcher.HasEnded());
+
+    Click(dialog, IDCANCEL);
+    EXPECT_TRUE(launcher.WaitForEnd());
+}
+
+TEST_F(PelldrakeE2E, DosBoxStartHidesTheLauncherWhileTheEmulatorRunsAndHoldsTheCompilation) {
+    Launcher launcher(root);
+    HWND dialog = launcher.WaitForMainDialog();
+    ASSERT_NE(dialog, nullptr);
+    RECT before;
+    GetWindowRect(dialog, &before);
+
+    std::ofstream(WithSuffix(emulator, ".hold")) << "hold";
+    Click(dialog, IDC_START2);
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(WithSuffix(emulator, ".started")); }));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
+
+    // The hidden launcher still holds the compilation: a second one is refused.
+    {
+        Launcher second(root);
+        HWND box = WaitForDialogWith(second.Id(), IDOK);
+        ASSERT_NE(box, nullptr);
+        const MessageBoxSeen seen = ReadMessageBox(box);
+        EXPECT_EQ(seen.text, "Application is already running.");
+        EXPECT_EQ(seen.caption, "Error");
+        EXPECT_EQ(seen.icon, "exclamation");
+        Click(box, IDOK);
+        EXPECT_TRUE(second.WaitForEnd());
+    }
+
+    fs::remove(WithSuffix(emulator, ".hold"));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(dialog) != FALSE; }));
+    RECT after;
+    GetWindowRect(dialog, &after);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_EQ(after.bottom, before.bottom);
+
+    const auto records = ReadStartRecords(emulator);
+    ASSERT_EQ(records.size(), 1u);
+    const StartCommand expected = ComposeDosBoxStart(
+        DosBoxStart{root.string(), ShortRoot(), "KROETE", "KROETE.COM", "/fast"});
+    EXPECT_NE(ShortRoot(), root.string()) << "the test folder has no short name to check";
+    EXPECT_EQ(records[0].commandLine, "\"" + expected.file + "\" " + expected.parameters);
+    EXPECT_EQ(records[0].cwd, expected.directory);
+
+    Click(dialog, IDCANCEL);
+    EXPECT_TRUE(launcher.WaitForEnd());
+}
+
+TEST_F(PelldrakeE2E, CloseOnStartEndsTheLauncherAfterTheStart) {
+    Launcher launcher(root);
+    HWND dialog = launcher.WaitForMainDialog();
+    ASSERT_NE(dialog, nullptr);
+
+    Click(dialog, IDC_CLOSE_ON_START);
+    ASSERT_TRUE(WaitUntil([&] { return IsChecked(dialog, IDC_CLOSE_ON_START); }));
+    Click(dialog, IDC_START1);
+    EXPECT_EQ(WaitForStartRecords(game, 1).size(), 1u);
+    EXPECT_TRUE(launcher.WaitForEnd());
+}
+
+TEST_F(PelldrakeE2E, SecondLauncherOfTheCompilationIsRefusedWithItsMessage) {
+    Launcher first(root);
+    ASSERT_NE(first.WaitForMainDialog(), nullptr);
+
+    Launcher second(root);
+    HWND box = WaitForDialogWith(second.Id(), IDOK);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(GetDlgItem(box, IDC_CLOSE_ON_START), nullptr) << "the second launcher's dialog";
+    const MessageBoxSeen seen = ReadMessageBox(box);
+    EXPECT_EQ(seen.text, "Application is already running.");
+    EXPECT_EQ(seen.caption, "Error");
+    EXPECT_EQ(seen.icon, "exclamation");
+    Click(box, IDOK);
+    EXPECT_TRUE(second.WaitForEnd());
+    EXPECT_FALSE(first.HasEnded());
+}
+
+TEST_F(PelldrakeE2E, AboutBoxShowsTheNoticeAndDisablesTheLauncherWhileOpen) {
+    Launcher launcher(root);
+    HWND dialog = launcher.WaitForMainDialog();
+    ASSERT_NE(dialog, nullptr);
+
+    PostMessageA(dialog, WM_SYSCOMMAND, IDM_ABOUT, 0);
+    HWND about = WaitForDialogWith(launcher.Id(), IDC_NOTICE);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(Text(about), "About Pelldrake");
+    EXPECT_EQ(Text(GetDlgItem(about, IDC_NOTICE)), res::FindStringResource(IDS_DOSBOX_NOTICE));
+    EXPECT_EQ(GetWindow(about, GW_OWNER), dialog);
+    EXPECT_FALSE(IsWindowEnabled(dialog));
+
+    Click(about, IDOK);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }));
+    EXPECT_TRUE(IsWindowEnabled(dialog));
+    Click(dialog, IDCANCEL);
+    EXPECT_TRUE(launcher.WaitForEnd());
+}
+
+}  // namespace
+}  // namespace pelldrake::e2e
