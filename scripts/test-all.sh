@@ -30,6 +30,10 @@ for preset in linux linux-asan win64; do
     ctest --preset "$preset"
 done
 
+step "INI readers: ours against Windows' GetPrivateProfileStringA (Wine) over the corpus"
+sh launcher/core/tools/ini_diff.sh build/linux/launcher/core/tools/ini_corpus \
+    build/linux/launcher/core/tools/ini_probe build/win64/launcher/core/tools/ini_probe.exe
+
 step "build win32 (i686, the shipping build)"
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
