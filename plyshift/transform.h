@@ -9,10 +9,12 @@
 namespace plyshift {
 
 // Bytes moved per read, combine and write in a normal run; every blockSize below must be > 0.
-constexpr std::size_t kDefaultBlockSize = 256 * 1024;
+// Half a megabyte keeps the read and write calls few while a block still sits in the processor's
+// cache from its read to its write; 256 KiB and 1 MiB measured no faster (plyshift/bench).
+constexpr std::size_t kDefaultBlockSize = 512 * 1024;
 
 // A reference of up to this many blocks is held in memory; a longer one is streamed.
-constexpr std::size_t kHeldReferenceBlocks = 4;
+constexpr std::size_t kHeldReferenceBlocks = 2;
 
 // What one pass over the reference file found.
 struct ReferenceSummary {
