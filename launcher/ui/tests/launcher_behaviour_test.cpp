@@ -100,7 +100,9 @@ class SlotCount : public ::testing::TestWithParam<SlotCountCase> {};
 
 TEST_P(SlotCount, ShowsExactlyTheConfiguredSlotsWithTheirTitles) {
     Compilation compilation;
-    std::string body = "Name=Thornquill Classics\r\nNumButtons=" +
+    // Named uniquely: CTest runs the cases side by side, and one name would refuse all but one.
+    const std::string name = UniqueName("Thornquill Classics");
+    std::string body = "Name=" + name + "\r\nNumButtons=" +
                        std::string(GetParam().numButtons) + "\r\n";
     for (int slot = 1; slot <= 7; ++slot) {
         body += "Game" + std::to_string(slot) + "Name=Game number " + std::to_string(slot) + "\r\n";
@@ -108,7 +110,7 @@ TEST_P(SlotCount, ShowsExactlyTheConfiguredSlotsWithTheirTitles) {
     compilation.WriteIni(Ini(body));
 
     RunLauncher([&](Dialog& dialog) {
-        EXPECT_EQ(dialog.Caption(), "Thornquill Classics");
+        EXPECT_EQ(dialog.Caption(), name);
         for (int slot = 1; slot <= 7; ++slot) {
             const bool shown = slot <= GetParam().visibleSlots;
             for (int id : {StartId(slot), TitleId(slot)}) {

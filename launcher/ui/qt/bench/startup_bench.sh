@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Startup time (process start to the dialog's window shown on the X server) and peak memory
+# (maximum resident set size) of the Linux launcher on the sample compilation, next to an empty
+# Qt dialog on the same display. Uses the running X display, else a virtual one (Xvfb).
+# Usage: startup_bench.sh [BUILD_DIR (default build/linux)] [RUNS (default 10)]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../../../.." && pwd)
+build=${1:-$root/build/linux}
+runs=${2:-10}
+source "$root/scripts/lib/display.sh"
+
+cmake --build "$build" --target Pelldrake empty_qt_dialog >/dev/null
+
+work=$(mktemp -d)
+cleanup() {
+    stop_virtual_display
+    rm -rf "$work"
+}
+trap cleanup EXIT
+[ -n "${DISPLAY:-}" ] || start_virtual_display
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+compilation="$work/compilation"
+cp -r "$root/examples/compilation" "$compilation"
+cp "$build/launcher/ui/qt/Pelldrake" "$compilation/"
+cp "$build/launcher/ui/qt/empty_qt_dialog" "$work/"
+launcher_title="Thornquill Klassiker-Sammlung"
+
+# One run: prints "<milliseconds until shown> <peak KiB>".
+measure() {
+    local title=$1
+    shift
+    local start end window
+    start=$(date +%s%N)
+    (cd "$compilation" && exec /usr/bin/time -f "%M" -o "$work/rss" "$@") &
+    local pid=$!
+    until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) &&
+        [ -n "$window" ]; do
+        :
+    done
+    end=$(date +%s%N)
+    sleep 0.3
+    xdotool windowfocus --sync "$window" key Escape
+    wait "$pid"
+    echo "$(((end - start) / 1000000)) $(cat "$work/rss")"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+report() {
+    local name=$1 title=$2
+    shift 2
+    : >"$work/results"
+    measure "$title" "$@" >/dev/null # warm the caches
+    for _ in $(seq "$runs"); do
+        measure "$title" "$@" >>"$work/results"
+    done
+    printf "%-16s startup %6s ms   peak memory %7s KiB   (median of %d runs)\n" "$name" \
+        "$(cut -d' ' -f1 "$work/results" | median)" "$(cut -d' ' -f2 "$work/results" | median)" \
+        "$runs"
+}
+
+report "Pelldrake" "$launcher_title" ./Pelldrake
+report "empty Qt dialog" "Empty Qt Dialog" "$work/empty_qt_dialog"
