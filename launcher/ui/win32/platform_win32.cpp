@@ -17,6 +17,9 @@ namespace pelldrake::ui::platform {
 namespace {
 // String resources hold at most this many characters.
 constexpr int kMaxStringResource = 65536;
+
+// The execute-information record as the shell knows it: 60 bytes in 32-bit programs.
+static_assert(sizeof(SHELLEXECUTEINFOA) == (sizeof(void*) == 4 ? 60 : 112));
 }  // namespace
 
 void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) {

@@ -1,0 +1,175 @@
+// The Win32 platform layer's own promises, beyond what the launcher's behaviour tests see.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/start_command.h"
+#include "res/dialog_templates.h"
+#include "res/resource.h"
+#include "ui/platform.h"
+
+namespace pelldrake::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        path = fs::temp_directory_path() /
+               ("Pelldrake Platform Test " + std::to_string(GetCurrentProcessId()) + "-" +
+                std::to_string(counter++));
+        fs::create_directories(path);
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    fs::path path;
+
+private:
+    static inline int counter = 0;
+};
+
+std::size_t RecordedStarts(const fs::path& standIn) {
+    std::ifstream in(standIn.string() + ".record", std::ios::binary);
+    std::size_t starts = 0;
+    for (std::string line; std::getline(in, line);) {
+        starts += line == "end";
+    }
+    return starts;
+}
+
+// The handles this process holds, as the kernel lists them (GetProcessHandleCount is not
+// implemented everywhere, the system's handle list is).
+std::size_t HandleCount() {
+    struct HandleEntry {
+        ULONG ownerProcess;
+        UCHAR objectType;
+        UCHAR flags;
+        USHORT value;
+        PVOID object;
+        ULONG access;
+    };
+    struct HandleList {
+        ULONG count;
+        HandleEntry entries[1];
+    };
+    using QuerySystemInformation = LONG(WINAPI*)(int, PVOID, ULONG, PULONG);
+    const auto query = reinterpret_cast<QuerySystemInformation>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
+    constexpr int kSystemHandleInformation = 16;
+    std::vector<char> buffer(1 << 16);
+    ULONG needed = 0;
+    LONG status;
+    while ((status = query(kSystemHandleInformation, buffer.data(),
+                           static_cast<ULONG>(buffer.size()), &needed)) ==
+           static_cast<LONG>(0xC0000004)) {  // STATUS_INFO_LENGTH_MISMATCH
+        buffer.resize(buffer.size() * 2);
+    }
+    if (status != 0) {
+        ADD_FAILURE() << "no handle list: " << std::hex << status;
+        return 0;
+    }
+    const auto* list = reinterpret_cast<const HandleList*>(buffer.data());
+    std::size_t count = 0;
+    for (ULONG i = 0; i < list->count; ++i) {
+        count += list->entries[i].ownerProcess == GetCurrentProcessId();
+    }
+    return count;
+}
+
+TEST(ShellOpen, ReleasesTheHandleOfEveryStartedProcess) {
+    TemporaryFolder folder;
+    const fs::path game = folder.path / "game.exe";
+    fs::copy_file(PELLDRAKE_STAND_IN, game);
+    const StartCommand start{game.string(), folder.path.string(), "-x"};
+
+    // A first start lets the shell load what it keeps loaded.
+    platform::ShellOpen(start).Wait();
+    const std::size_t before = HandleCount();
+    constexpr int kStarts = 8;
+    for (int i = 0; i < kStarts; ++i) {
+        Process process = platform::ShellOpen(start);
+        ASSERT_TRUE(process.IsValid());
+        process.Wait();
+    }
+    EXPECT_EQ(RecordedStarts(game), kStarts + 1u);
+    EXPECT_LT(HandleCount(), before + kStarts / 2) << "a handle kept per start";
+}
+
+TEST(Process, MovedProcessIsWaitedForByItsNewOwner) {
+    TemporaryFolder folder;
+    const fs::path game = folder.path / "game.exe";
+    fs::copy_file(PELLDRAKE_STAND_IN, game);
+    Process first = platform::ShellOpen({game.string(), folder.path.string(), ""});
+    Process second = std::move(first);
+    EXPECT_FALSE(first.IsValid());
+    ASSERT_TRUE(second.IsValid());
+    second.Wait();
+    EXPECT_EQ(RecordedStarts(game), 1u);
+    Process third;
+    third = std::move(second);
+    EXPECT_TRUE(third.IsValid());
+    EXPECT_FALSE(Process().IsValid());
+}
+
+TEST(Platform, CurrentDirectoryIsTheProcesssOwn) {
+    EXPECT_EQ(fs::path(platform::CurrentDirectory()), fs::current_path());
+}
+
+TEST(Platform, ShortPathNameShortensExistingFoldersAndKeepsOthers) {
+    TemporaryFolder folder;
+    const std::string longName = folder.path.string();
+    const std::string shortName = platform::ShortPathName(longName);
+    EXPECT_NE(shortName, longName);
+    EXPECT_EQ(shortName.find(' '), std::string::npos) << shortName;
+    EXPECT_TRUE(fs::equivalent(shortName, longName));
+
+    const std::string missing = longName + "\\Does Not Exist";
+    EXPECT_EQ(platform::ShortPathName(missing), missing);
+}
+
+TEST(Platform, StringResourcesAreReadWhole) {
+    EXPECT_EQ(platform::LoadStringResource(IDS_ABOUT_MENU), "&About Thornquill...");
+    EXPECT_EQ(platform::LoadStringResource(IDS_DOSBOX_NOTICE),
+              res::FindStringResource(IDS_DOSBOX_NOTICE));
+    EXPECT_EQ(platform::LoadStringResource(4711), "");
+}
+
+TEST(Platform, ReadFileBytesStopsAtTheLimit) {
+    TemporaryFolder folder;
+    const fs::path file = folder.path / "bytes.bin";
+    const std::string content(200000, '\xAB');
+    std::ofstream(file, std::ios::binary) << content;
+    struct Case {
+        std::size_t limit;
+        std::size_t expected;
+    };
+    for (const Case& c : {Case{0, 0}, Case{10, 10}, Case{200000, 200000}, Case{1u << 20, 200000}}) {
+        EXPECT_EQ(platform::ReadFileBytes(file.string(), c.limit), content.substr(0, c.expected))
+            << c.limit;
+    }
+    EXPECT_EQ(platform::ReadFileBytes((folder.path / "missing.bmp").string(), 100), "");
+}
+
+TEST(NamedMutex, ExistsUntilClosed) {
+    const std::string name = "Pelldrake platform test " + std::to_string(GetCurrentProcessId());
+    NamedMutex first = platform::CreateNamedMutex(name);
+    ASSERT_TRUE(first.IsValid());
+    EXPECT_FALSE(first.AlreadyExisted());
+    EXPECT_TRUE(platform::CreateNamedMutex(name).AlreadyExisted());
+    NamedMutex moved = std::move(first);
+    EXPECT_TRUE(platform::CreateNamedMutex(name).AlreadyExisted());
+    moved.Close();
+    EXPECT_FALSE(moved.IsValid());
+    EXPECT_FALSE(platform::CreateNamedMutex(name).AlreadyExisted());
+}
+
+}  // namespace
+}  // namespace pelldrake::ui
