@@ -368,7 +368,7 @@ protected:
     std::string name;
 };
 
-TEST_F(PelldrakeE2E, ShowsTheCompilationFromItsIniFileAndEndsWithTheQuitButton) {
+TEST_F(PelldrakeE2E, ShowsTheCompilationFromItsIniFile) {
     Launcher launcher(root);
     HWND dialog = launcher.WaitForMainDialog();
     ASSERT_NE(dialog, nullptr);
@@ -401,6 +401,37 @@ TEST_F(PelldrakeE2E, ShowsTheCompilationFromItsIniFileAndEndsWithTheQuitButton) 
     Click(dialog, IDCANCEL);
     EXPECT_TRUE(launcher.WaitForEnd());
 }
+
+struct EndingCase {
+    const char* name;
+    std::function<void(HWND dialog)> end;
+};
+
+class Ending : public PelldrakeE2E, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(Ending, EndsTheLauncher) {
+    Launcher launcher(root);
+    HWND dialog = launcher.WaitForMainDialog();
+    ASSERT_NE(dialog, nullptr);
+    GetParam().end(dialog);
+    EXPECT_TRUE(launcher.WaitForEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Ending,
+    ::testing::Values(EndingCase{"quit_button", [](HWND dialog) { Click(dialog, IDCANCEL); }},
+                      EndingCase{
+                          "close_box",
+                          [](HWND dialog) { PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+                      EndingCase{"escape_key",
+                                 [](HWND dialog) {
+                                     // Through the dialog's keyboard handling, as a key press
+                                     // arrives.
+                                     HWND focus = GetDlgItem(dialog, IDC_START1);
+                                     PostMessageA(focus, WM_KEYDOWN, VK_ESCAPE, 1);
+                                     PostMessageA(focus, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+                                 }}),
+    [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PelldrakeE2E, DirectStartRunsTheGameInItsFolderWithItsParameters) {
     Launcher launcher(root);
