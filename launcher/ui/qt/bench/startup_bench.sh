@@ -35,9 +35,14 @@ measure() {
     start=$(date +%s%N)
     (cd "$compilation" && exec /usr/bin/time -f "%M" -o "$work/rss" "$@") &
     local pid=$!
+    # Polled gently: a busy poll would take the CPU from the program being measured.
     until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) &&
         [ -n "$window" ]; do
-        :
+        kill -0 "$pid" 2>/dev/null || {
+            echo "$* ended without showing its window" >&2
+            exit 1
+        }
+        sleep 0.01
     done
     end=$(date +%s%N)
     sleep 0.3
