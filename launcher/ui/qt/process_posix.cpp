@@ -177,6 +177,9 @@ StartResult SpawnChild(const std::string& program, const std::vector<std::string
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    // Nothing of the launcher's is handed on but the standard streams, whether or not its
+    // opener thought of close-on-exec.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 
     pid_t pid = -1;
     const int error =
@@ -226,6 +229,9 @@ StartResult StartDetached(const std::string& program, const std::vector<std::str
             // neither when it closes nor by its signals.
             setsid();
             ResetSignalsForExec();
+            // Nothing of the launcher's is handed on but the standard streams (the status pipe
+            // is close-on-exec already and still reports a failed exec).
+            close_range(3, ~0u, CLOSE_RANGE_CLOEXEC);
             int error = 0;
             if (chdir(directory.c_str()) != 0) {
                 error = errno;

@@ -1,6 +1,7 @@
 // Starts on a Linux host: what runs natively, in Wine or in the desktop's opener, which DOSBox is
 // taken, what the user is told when something is missing, and that nothing started is left as
 // a zombie or holds the launcher's lock.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -219,6 +220,50 @@ TEST(StartedProcesses, LeaveNoZombieBehind) {
     errno = 0;
     EXPECT_EQ(waitid(P_ALL, 0, &any, WEXITED | WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD) << "a started process is still a child of ours";
+}
+
+// The descriptors a running program holds open, found by its file.
+std::vector<int> OpenDescriptorsOf(const fs::path& program) {
+    std::vector<int> descriptors;
+    for (const fs::directory_entry& process : fs::directory_iterator("/proc")) {
+        std::error_code error;
+        if (!fs::equivalent(fs::read_symlink(process.path() / "exe", error), program, error)) {
+            continue;
+        }
+        for (const fs::directory_entry& fd : fs::directory_iterator(process.path() / "fd", error)) {
+            descriptors.push_back(std::stoi(fd.path().filename().string()));
+        }
+    }
+    return descriptors;
+}
+
+TEST(StartedProcesses, InheritOnlyTheStandardStreams) {
+    Compilation compilation;
+    const fs::path game = compilation.PlaceStandIn("GAME/game");
+    const fs::path emulator = compilation.PlaceStandIn("dosbox-0.74/dosbox");
+    // As some library of the launcher's might leave one: open without close-on-exec.
+    const int leaked = open("/dev/null", O_RDONLY);
+    ASSERT_GE(leaked, 3);
+
+    Hold(game);
+    Hold(emulator);
+    ASSERT_TRUE(
+        platform::ShellOpen(ComposeDirectStart("GAME", "game", compilation.Root().string(), ""))
+            .IsValid());
+    Process dosbox = qt::SpawnChild(emulator.string(), {}, compilation.Root().string()).process;
+    ASSERT_TRUE(WaitForFile(StartedMarker(game)));
+    ASSERT_TRUE(WaitForFile(StartedMarker(emulator)));
+    for (const fs::path& program : {game, emulator}) {
+        const std::vector<int> descriptors = OpenDescriptorsOf(program);
+        EXPECT_FALSE(descriptors.empty()) << program;
+        for (int fd : descriptors) {
+            EXPECT_LE(fd, 2) << program;
+        }
+    }
+    Release(game);
+    Release(emulator);
+    dosbox.Wait();
+    close(leaked);
 }
 
 TEST(NamedMutex, IsNotHeldByTheProgramsTheLauncherStarts) {
