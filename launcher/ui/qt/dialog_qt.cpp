@@ -285,6 +285,22 @@ void BuildControls(Dialog& dialog, const res::DialogTemplate& dialogTemplate, QW
     window->setFixedSize(client.Width(), client.Height());
 }
 
+// The templates' font. "MS Shell Dlg" is Windows' name for its dialog font, Tahoma, whose
+// widths are close to those of Arial; where none of these is installed, the desktop's sans
+// serif font stands in, and the dialog grows with its wider letters.
+QFont DialogFont(const res::DialogTemplate& dialogTemplate) {
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Shell Dlg"),
+                                   {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                                    QStringLiteral("Arimo"), QStringLiteral("Arial")});
+        return true;
+    }();
+    (void)substituted;
+    QFont font(QString::fromLatin1(dialogTemplate.fontName), dialogTemplate.fontPointSize);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
 // The first control that the Tab key reaches, as the dialog manager focuses it.
 QWidget* FirstTabStop(const Dialog::Impl& impl) {
     for (const Dialog::Impl::Control& control : impl.controls) {
@@ -372,8 +388,7 @@ int Dialog::DoModal() {
     QWidget* ownerWindow =
         impl->owner != nullptr ? static_cast<QWidget*>(impl->owner->NativeWindow()) : nullptr;
     auto* window = new qt::DialogWindow(*this, ownerWindow, dialogTemplate->appWindow);
-    window->setFont(
-        QFont(QString::fromLatin1(dialogTemplate->fontName), dialogTemplate->fontPointSize));
+    window->setFont(qt::DialogFont(*dialogTemplate));
     impl->window = window;
     impl->ended = false;
     impl->result = -1;
