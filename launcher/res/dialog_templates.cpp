@@ -82,12 +82,11 @@ struct StringResource {
 const StringResource kStrings[] = {
     {IDS_ABOUT_MENU, "&About Thornquill..."},
     {IDS_DOSBOX_NOTICE,
-     "This compilation comes with DOSBox 0.74, an emulator that runs the DOS games of the "
-     "collection on today's computers. DOSBox is free software: it is distributed under the "
-     "GNU General Public License as published by the Free Software Foundation. DOSBox comes "
-     "without any warranty or guarantee of any kind, not even for fitness for a particular "
-     "purpose. The licence that governs the use of DOSBox is the file DosBoxEULA.txt in the "
-     "DOSBox folder of this distribution medium; read it before use."},
+     "This compilation includes DOSBox 0.74, an emulator that runs its DOS games on today's "
+     "computers. DOSBox is free software, distributed under the GNU General Public License. "
+     "DOSBox comes without any warranty or guarantee of any kind, not even of fitness for a "
+     "particular purpose. The licence that governs the use of DOSBox is the file "
+     "DosBoxEULA.txt in the DOSBox folder of this distribution medium; please read it before you use DOSBox."},
 };
 
 }  // namespace
