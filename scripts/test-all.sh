@@ -19,6 +19,9 @@ cleanup() {
 }
 trap cleanup EXIT
 cmake/wine-run.sh wineboot --init >/dev/null 2>&1 || true
+# Without a window manager, Wine's managed windows make every dialog close wait about two
+# seconds; unmanaged ones do not.
+cmake/wine-run.sh reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
 
 step() { printf '\n==== %s\n' "$*"; }
 
