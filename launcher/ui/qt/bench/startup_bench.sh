@@ -1,23 +1,32 @@
 #!/usr/bin/env bash
 # Startup time (process start to the dialog's window shown on the X server) and peak memory
 # (maximum resident set size) of the Linux launcher on the sample compilation, next to an empty
-# Qt dialog on the same display. Uses the running X display, else a virtual one (Xvfb).
+# Qt dialog, and one with a line of text, on the same display. Uses the running X display, else
+# a virtual one (Xvfb).
 # Usage: startup_bench.sh [BUILD_DIR (default build/linux)] [RUNS (default 10)]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../../.." && pwd)
 build=${1:-$root/build/linux}
 runs=${2:-10}
-source "$root/scripts/lib/display.sh"
-
 cmake --build "$build" --target Pelldrake empty_qt_dialog >/dev/null
 
 work=$(mktemp -d)
+xvfb=""
 cleanup() {
-    stop_virtual_display
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-[ -n "${DISPLAY:-}" ] || start_virtual_display
+if [ -z "${DISPLAY:-}" ]; then
+    # Xvfb picks a free display number itself, so runs side by side never share one; without a
+    # reset when the last client leaves, the next program never meets a server resetting.
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$(cat "$work/display")"
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+fi
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
@@ -68,3 +77,4 @@ report() {
 
 report "Pelldrake" "$launcher_title" ./Pelldrake
 report "empty Qt dialog" "Empty Qt Dialog" "$work/empty_qt_dialog"
+report "  with a label" "Empty Qt Dialog" "$work/empty_qt_dialog" --text
