@@ -1,20 +1,22 @@
 # Helpers for running the launcher and DOSBox on a virtual X display (sourced, not run).
 
-# Starts Xvfb on a free display number and exports DISPLAY; stop_virtual_display ends it.
+# Starts Xvfb on a display number it picks itself and exports DISPLAY; stop_virtual_display
+# ends it. -noreset keeps the server as it is when its last client leaves, so a program that
+# connects at that moment is not refused.
 start_virtual_display() {
-    local number=90
-    while [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; do
-        number=$((number + 1))
-    done
-    Xvfb ":${number}" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    local number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" \
+        >/dev/null 2>&1 &
     VIRTUAL_DISPLAY_PID=$!
-    export DISPLAY=":${number}"
     local tries=0
-    until xdpyinfo >/dev/null 2>&1; do
+    until [ -s "$number_file" ]; do
         tries=$((tries + 1))
-        [ $tries -lt 100 ] || { echo "Xvfb did not start" >&2; return 1; }
+        [ $tries -lt 100 ] || { echo "Xvfb did not start" >&2; rm -f "$number_file"; return 1; }
         sleep 0.1
     done
+    export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
+    rm -f "$number_file"
 }
 
 stop_virtual_display() {

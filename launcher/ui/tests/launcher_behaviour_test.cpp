@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -127,13 +128,24 @@ TEST_P(SlotCount, ShowsExactlyTheConfiguredSlotsWithTheirTitles) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(NumButtons, SlotCount,
-                         ::testing::Values(SlotCountCase{"0", 0}, SlotCountCase{"3", 3},
-                                           SlotCountCase{"7", 7}, SlotCountCase{"3 Spiele", 3},
-                                           SlotCountCase{"Drei", 0}, SlotCountCase{"8", 7},
-                                           SlotCountCase{"2147483648", 7},
-                                           SlotCountCase{"-1", 0},
-                                           SlotCountCase{"-2147483648", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    NumButtons, SlotCount,
+    ::testing::Values(SlotCountCase{"0", 0}, SlotCountCase{"3", 3}, SlotCountCase{"7", 7},
+                      SlotCountCase{"3 Spiele", 3}, SlotCountCase{"Drei", 0},
+                      SlotCountCase{"8", 7}, SlotCountCase{"2147483648", 7},
+                      SlotCountCase{"-1", 0}, SlotCountCase{"-2147483648", 0}),
+    [](const ::testing::TestParamInfo<SlotCountCase>& info) {
+        // A stable name of letters, digits and underscores: "minus_1", "3_Spiele".
+        std::string name;
+        for (const char* c = info.param.numButtons; *c != '\0'; ++c) {
+            if (*c == '-') {
+                name += "minus_";
+            } else {
+                name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+            }
+        }
+        return name;
+    });
 
 TEST(LauncherDialog, WithoutIniFileShowsNoSlotAndAnEmptyCaption) {
     Compilation compilation;
