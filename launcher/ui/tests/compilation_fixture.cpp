@@ -52,6 +52,12 @@ fs::path Compilation::PlaceStandIn(const std::string& relative) {
     return path;
 }
 
+std::string UniqueName(const std::string& stem) {
+    static std::atomic<int> counter{0};
+    const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
+    return stem + " " + std::to_string(stamp) + "-" + std::to_string(counter++);
+}
+
 std::vector<StartRecord> ReadStartRecords(const fs::path& standIn) {
     std::vector<StartRecord> records;
     std::ifstream in(WithSuffix(standIn, ".record"), std::ios::binary);

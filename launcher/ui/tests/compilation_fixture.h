@@ -31,6 +31,9 @@ private:
     std::filesystem::path previousDirectory;
 };
 
+// A name no other test process uses (for the instance lock), so cases can run side by side.
+std::string UniqueName(const std::string& stem);
+
 // Every start the stand-in at path has recorded, oldest first.
 std::vector<StartRecord> ReadStartRecords(const std::filesystem::path& standIn);
 

@@ -29,13 +29,6 @@ namespace fs = std::filesystem;
 int StartId(int slot) { return IDC_START1 + slot - 1; }
 int TitleId(int slot) { return IDC_TITLE1 + slot - 1; }
 
-// A name no other test process uses, so the cases can run side by side.
-std::string UniqueName(const std::string& stem) {
-    static int counter = 0;
-    const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-    return stem + " " + std::to_string(stamp) + "-" + std::to_string(counter++);
-}
-
 std::string Ini(const std::string& body) { return "[Launcher]\r\n" + body; }
 
 enum class Ending { CloseWithQuitButton, EndsByItself };

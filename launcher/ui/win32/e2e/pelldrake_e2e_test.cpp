@@ -18,45 +18,19 @@
 #include "core/start_command.h"
 #include "res/dialog_templates.h"
 #include "res/resource.h"
+#include "ui/tests/compilation_fixture.h"
 
 namespace pelldrake::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using ui::testing::ReadStartRecords;
+using ui::testing::UniqueName;
+using ui::testing::WaitForStartRecords;
 
 constexpr auto kPatience = std::chrono::seconds(20);
 
-// ---- files and the stand-in's records ----
-
-fs::path WithSuffix(const fs::path& path, const char* suffix) {
-    return fs::path(path.string() + suffix);
-}
-
-struct StartRecord {
-    std::string cwd;
-    std::string commandLine;
-    std::vector<std::string> arguments;
-};
-
-std::vector<StartRecord> ReadStartRecords(const fs::path& standIn) {
-    std::vector<StartRecord> records;
-    std::ifstream in(WithSuffix(standIn, ".record"), std::ios::binary);
-    StartRecord current;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("cwd=", 0) == 0) {
-            current.cwd = line.substr(4);
-        } else if (line.rfind("cmdline=", 0) == 0) {
-            current.commandLine = line.substr(8);
-        } else if (line.rfind("arg=", 0) == 0) {
-            current.arguments.push_back(line.substr(4));
-        } else if (line == "end") {
-            records.push_back(current);
-            current = StartRecord{};
-        }
-    }
-    return records;
-}
+// ---- waiting ----
 
 // Polls until done says so or the patience runs out; returns whether it did.
 bool WaitUntil(const std::function<bool()>& done) {
@@ -68,17 +42,6 @@ bool WaitUntil(const std::function<bool()>& done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
-}
-
-std::vector<StartRecord> WaitForStartRecords(const fs::path& standIn, std::size_t count) {
-    WaitUntil([&] { return ReadStartRecords(standIn).size() >= count; });
-    return ReadStartRecords(standIn);
-}
-
-std::string UniqueName(const std::string& stem) {
-    static int counter = 0;
-    return stem + " " + std::to_string(GetCurrentProcessId()) + "-" +
-           std::to_string(GetTickCount()) + "-" + std::to_string(counter++);
 }
 
 // ---- windows of another process ----
@@ -308,52 +271,28 @@ private:
 class PelldrakeE2E : public ::testing::Test {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        root = fs::temp_directory_path() /
-               ("Pelldrake E2E Compilation " + std::to_string(GetCurrentProcessId()) + "-" +
-                std::to_string(counter++));
-        fs::create_directories(root);
-        game = PlaceStandIn("Space Game\\game.exe");
-        emulator = PlaceStandIn("dosbox-0.74\\dosbox.exe");
-        WriteFile("KROETE\\KROETE.COM", "\xC3");
+        game = compilation.PlaceStandIn("Space Game\\game.exe");
+        emulator = compilation.PlaceStandIn("dosbox-0.74\\dosbox.exe");
+        compilation.WriteFile("KROETE\\KROETE.COM", "\xC3");
         name = UniqueName("Thornquill E2E");
         // Windows-1252, as the compilation's INI files are written.
-        WriteFile("Pelldrake.ini",
-                  "[Launcher]\r\n"
-                  "Name=" +
-                      name +
-                      "\r\n"
-                      "NumButtons=3\r\n"
-                      "Game1Name=Weltraum f\xFCr Gro\xDF und Klein\r\n"
-                      "Game1Prog=\r\n"
-                      "Game1Path=Space Game\r\n"
-                      "Game1Exe=game.exe\r\n"
-                      "Game1Cmd=-level 3 \"two words\"\r\n"
-                      "Game2Name=Kr\xF6te (DOS)\r\n"
-                      "Game2Prog=dosbox\r\n"
-                      "Game2Path=KROETE\r\n"
-                      "Game2Exe=KROETE.COM\r\n"
-                      "Game2Cmd=/fast\r\n"
-                      "Game3Name=Third\r\n"
-                      "Game4Name=Never shown\r\n");
-    }
-
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-
-    fs::path PlaceStandIn(const std::string& relative) {
-        const fs::path path = root / relative;
-        fs::create_directories(path.parent_path());
-        fs::copy_file(PELLDRAKE_STAND_IN, path, fs::copy_options::overwrite_existing);
-        return path;
-    }
-
-    void WriteFile(const std::string& relative, const std::string& bytes) {
-        const fs::path path = root / relative;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
+        compilation.WriteIni("[Launcher]\r\n"
+                             "Name=" +
+                             name +
+                             "\r\n"
+                             "NumButtons=3\r\n"
+                             "Game1Name=Weltraum f\xFCr Gro\xDF und Klein\r\n"
+                             "Game1Prog=\r\n"
+                             "Game1Path=Space Game\r\n"
+                             "Game1Exe=game.exe\r\n"
+                             "Game1Cmd=-level 3 \"two words\"\r\n"
+                             "Game2Name=Kr\xF6te (DOS)\r\n"
+                             "Game2Prog=dosbox\r\n"
+                             "Game2Path=KROETE\r\n"
+                             "Game2Exe=KROETE.COM\r\n"
+                             "Game2Cmd=/fast\r\n"
+                             "Game3Name=Third\r\n"
+                             "Game4Name=Never shown\r\n");
     }
 
     std::string ShortRoot() const {
@@ -362,7 +301,8 @@ protected:
         return length > 0 && length < MAX_PATH ? std::string(buffer, length) : root.string();
     }
 
-    fs::path root;
+    ui::testing::Compilation compilation;
+    const fs::path& root = compilation.Root();
     fs::path game;
     fs::path emulator;
     std::string name;
@@ -460,9 +400,9 @@ TEST_F(PelldrakeE2E, DosBoxStartHidesTheLauncherWhileTheEmulatorRunsAndHoldsTheC
     RECT before;
     GetWindowRect(dialog, &before);
 
-    std::ofstream(WithSuffix(emulator, ".hold")) << "hold";
+    ui::testing::Hold(emulator);
     Click(dialog, IDC_START2);
-    ASSERT_TRUE(WaitUntil([&] { return fs::exists(WithSuffix(emulator, ".started")); }));
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(ui::testing::StartedMarker(emulator)); }));
     EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
 
     // The hidden launcher still holds the compilation: a second one is refused.
@@ -478,7 +418,7 @@ TEST_F(PelldrakeE2E, DosBoxStartHidesTheLauncherWhileTheEmulatorRunsAndHoldsTheC
         EXPECT_TRUE(second.WaitForEnd());
     }
 
-    fs::remove(WithSuffix(emulator, ".hold"));
+    ui::testing::Release(emulator);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(dialog) != FALSE; }));
     RECT after;
     GetWindowRect(dialog, &after);
