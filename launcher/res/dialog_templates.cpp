@@ -38,7 +38,9 @@ const DialogTemplate kLauncher{
         Button(IDC_START7, "Starten", 18, 234, 102, 14),
         Button(IDC_MANUAL, "Handbuch", 12, 258, 50, 16),
         Button(2, "Beenden", 78, 258, 50, 16),
-        {IDC_CLOSE_ON_START, ControlKind::AutoCheckBox, "Launcher beim Starten schlie\xDF" "en",
+        {IDC_CLOSE_ON_START, ControlKind::AutoCheckBox,
+         "Launcher beim Starten schlie\xDF"
+         "en",
          14, 282, 121, 12, true, true, false, false, 0},
         Frame(IDC_TITLE1, "GameTitle1", 12, 6, 114, 30),
         Frame(IDC_TITLE2, "GameTitle2", 12, 42, 114, 30),
@@ -48,8 +50,7 @@ const DialogTemplate kLauncher{
         Frame(IDC_TITLE6, "GameTitle6", 12, 186, 114, 30),
         Frame(IDC_TITLE7, "GameTitle7", 12, 222, 114, 30),
         // Only its rectangle is used: the picture is painted there as part of the background.
-        {IDC_ART_FRAME, ControlKind::GroupBox, "", 138, 7, 267, 291, false, false, false, false,
-         0},
+        {IDC_ART_FRAME, ControlKind::GroupBox, "", 138, 7, 267, 291, false, false, false, false, 0},
     },
 };
 
@@ -64,8 +65,8 @@ const DialogTemplate kAbout{
     false,
     {
         {kNoId, ControlKind::StaticBitmap, "", 7, 7, 30, 28, true, false, false, false, IDB_ABOUT},
-        {kNoId, ControlKind::StaticText, "Pelldrake Version 1.0", 42, 6, 119, 8, true, false,
-         false, true, 0},
+        {kNoId, ControlKind::StaticText, "Pelldrake Version 1.0", 42, 6, 119, 8, true, false, false,
+         true, 0},
         {kNoId, ControlKind::StaticText, "A Thornquill compilation", 42, 18, 144, 12, true, false,
          false, false, 0},
         {1, ControlKind::DefPushButton, "OK", 234, 6, 50, 16, true, true, true, false, 0},
@@ -86,7 +87,8 @@ const StringResource kStrings[] = {
      "computers. DOSBox is free software, distributed under the GNU General Public License. "
      "DOSBox comes without any warranty or guarantee of any kind, not even of fitness for a "
      "particular purpose. The licence that governs the use of DOSBox is the file "
-     "DosBoxEULA.txt in the DOSBox folder of this distribution medium; please read it before you use DOSBox."},
+     "DosBoxEULA.txt in the DOSBox folder of this distribution medium; please read it before you "
+     "use DOSBox."},
 };
 
 }  // namespace
@@ -106,7 +108,9 @@ const char* FindStringResource(int id) {
     return found == std::end(kStrings) ? nullptr : found->text;
 }
 
-std::vector<int> DialogTemplateIds() { return {IDD_ABOUT, IDD_LAUNCHER}; }
+std::vector<int> DialogTemplateIds() {
+    return {IDD_ABOUT, IDD_LAUNCHER};
+}
 
 std::vector<int> StringResourceIds() {
     std::vector<int> ids;

@@ -40,8 +40,8 @@ struct DialogTemplate {
     int height;
     const char* fontName;
     int fontPointSize;
-    bool visible;    // WS_VISIBLE
-    bool appWindow;  // WS_EX_APPWINDOW: a taskbar button of its own
+    bool visible;                           // WS_VISIBLE
+    bool appWindow;                         // WS_EX_APPWINDOW: a taskbar button of its own
     std::vector<ControlTemplate> controls;  // in template order, which is the tab order
 };
 

@@ -6,7 +6,9 @@ namespace {
 App* currentApp = nullptr;
 }
 
-App::App() { currentApp = this; }
+App::App() {
+    currentApp = this;
+}
 
 App::~App() {
     if (currentApp == this) {
@@ -14,9 +16,13 @@ App::~App() {
     }
 }
 
-bool App::InitInstance() { return true; }
+bool App::InitInstance() {
+    return true;
+}
 
-App* TheApp() { return currentApp; }
+App* TheApp() {
+    return currentApp;
+}
 
 int RunApp() {
     App* app = TheApp();

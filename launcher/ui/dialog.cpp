@@ -40,14 +40,24 @@ void Dialog::OnOK() {
     }
 }
 
-void Dialog::OnCancel() { EndDialog(kIdCancel); }
+void Dialog::OnCancel() {
+    EndDialog(kIdCancel);
+}
 
-bool Dialog::OnSysCommand(unsigned) { return false; }
+bool Dialog::OnSysCommand(unsigned) {
+    return false;
+}
 
-bool Dialog::OnPaint() { return false; }
+bool Dialog::OnPaint() {
+    return false;
+}
 
-bool Dialog::OnEraseBkgnd(Canvas&) { return false; }
+bool Dialog::OnEraseBkgnd(Canvas&) {
+    return false;
+}
 
-const Icon* Dialog::OnQueryDragIcon() { return nullptr; }
+const Icon* Dialog::OnQueryDragIcon() {
+    return nullptr;
+}
 
 }  // namespace pelldrake::ui

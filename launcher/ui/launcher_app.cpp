@@ -20,8 +20,7 @@ bool LauncherApp::InitInstance() {
         return false;
     }
     if (mutex.AlreadyExisted()) {
-        platform::ShowMessage("Application is already running.", "Error",
-                              MessageIcon::Exclamation);
+        platform::ShowMessage("Application is already running.", "Error", MessageIcon::Exclamation);
         return false;
     }
 

@@ -15,8 +15,12 @@ namespace {
 
 constexpr const char* kArtFile = "gameart.bmp";
 
-int StartButtonId(int slot) { return IDC_START1 + slot - 1; }
-int TitleId(int slot) { return IDC_TITLE1 + slot - 1; }
+int StartButtonId(int slot) {
+    return IDC_START1 + slot - 1;
+}
+int TitleId(int slot) {
+    return IDC_TITLE1 + slot - 1;
+}
 
 void HideControl(Dialog& dialog, int id) {
     // Disabled as well as hidden, so neither the mouse nor the keyboard reaches it.
@@ -91,8 +95,8 @@ bool LauncherDialog::OnInitDialog() {
         HideControl(*this, TitleId(slot));
     }
     for (int slot = 1; slot <= count; ++slot) {
-        SetItemText(TitleId(slot), iniReader.ReadString(keys::SlotKey(slot, "Name"),
-                                                        keys::kSection));
+        SetItemText(TitleId(slot),
+                    iniReader.ReadString(keys::SlotKey(slot, "Name"), keys::kSection));
     }
     return true;
 }
@@ -208,6 +212,8 @@ bool LauncherDialog::OnEraseBkgnd(Canvas& canvas) {
     return true;
 }
 
-const Icon* LauncherDialog::OnQueryDragIcon() { return &appIcon; }
+const Icon* LauncherDialog::OnQueryDragIcon() {
+    return &appIcon;
+}
 
 }  // namespace pelldrake::ui

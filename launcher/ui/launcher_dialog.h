@@ -18,8 +18,8 @@ public:
     bool StartGame(int slot);
     // Starts the game inside DOSBox, hides the dialog until the emulator has ended, and shows
     // it again where it was. Returns true once the start is composed.
-    bool StartInDosBox(const std::string& path, const std::string& exe,
-                       const std::string& baseDir, const std::string& cmd);
+    bool StartInDosBox(const std::string& path, const std::string& exe, const std::string& baseDir,
+                       const std::string& cmd);
     // Opens the compilation's manual from the Manuals folder.
     void OpenManual();
 

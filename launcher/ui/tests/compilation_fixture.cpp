@@ -37,7 +37,9 @@ Compilation::~Compilation() {
     fs::remove_all(root, ignored);
 }
 
-void Compilation::WriteIni(const std::string& bytes) { WriteFile("Pelldrake.ini", bytes); }
+void Compilation::WriteIni(const std::string& bytes) {
+    WriteFile("Pelldrake.ini", bytes);
+}
 
 void Compilation::WriteFile(const std::string& relative, const std::string& bytes) {
     const fs::path path = root / fs::path(relative);
@@ -99,13 +101,17 @@ bool WaitForFile(const fs::path& path) {
     return true;
 }
 
-void Hold(const fs::path& standIn) { std::ofstream(WithSuffix(standIn, ".hold")) << "hold"; }
+void Hold(const fs::path& standIn) {
+    std::ofstream(WithSuffix(standIn, ".hold")) << "hold";
+}
 
 void Release(const fs::path& standIn) {
     std::error_code ignored;
     fs::remove(WithSuffix(standIn, ".hold"), ignored);
 }
 
-fs::path StartedMarker(const fs::path& standIn) { return WithSuffix(standIn, ".started"); }
+fs::path StartedMarker(const fs::path& standIn) {
+    return WithSuffix(standIn, ".started");
+}
 
 }  // namespace pelldrake::ui::testing

@@ -4,9 +4,9 @@
 // what the launcher started.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cctype>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,10 +26,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int StartId(int slot) { return IDC_START1 + slot - 1; }
-int TitleId(int slot) { return IDC_TITLE1 + slot - 1; }
+int StartId(int slot) {
+    return IDC_START1 + slot - 1;
+}
+int TitleId(int slot) {
+    return IDC_TITLE1 + slot - 1;
+}
 
-std::string Ini(const std::string& body) { return "[Launcher]\r\n" + body; }
+std::string Ini(const std::string& body) {
+    return "[Launcher]\r\n" + body;
+}
 
 enum class Ending { CloseWithQuitButton, EndsByItself };
 
@@ -96,8 +102,8 @@ TEST_P(SlotCount, ShowsExactlyTheConfiguredSlotsWithTheirTitles) {
     Compilation compilation;
     // Named uniquely: CTest runs the cases side by side, and one name would refuse all but one.
     const std::string name = UniqueName("Thornquill Classics");
-    std::string body = "Name=" + name + "\r\nNumButtons=" +
-                       std::string(GetParam().numButtons) + "\r\n";
+    std::string body =
+        "Name=" + name + "\r\nNumButtons=" + std::string(GetParam().numButtons) + "\r\n";
     for (int slot = 1; slot <= 7; ++slot) {
         body += "Game" + std::to_string(slot) + "Name=Game number " + std::to_string(slot) + "\r\n";
     }
@@ -121,24 +127,26 @@ TEST_P(SlotCount, ShowsExactlyTheConfiguredSlotsWithTheirTitles) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NumButtons, SlotCount,
-    ::testing::Values(SlotCountCase{"0", 0}, SlotCountCase{"3", 3}, SlotCountCase{"7", 7},
-                      SlotCountCase{"3 Spiele", 3}, SlotCountCase{"Drei", 0},
-                      SlotCountCase{"8", 7}, SlotCountCase{"2147483648", 7},
-                      SlotCountCase{"-1", 0}, SlotCountCase{"-2147483648", 0}),
-    [](const ::testing::TestParamInfo<SlotCountCase>& info) {
-        // A stable name of letters, digits and underscores: "minus_1", "3_Spiele".
-        std::string name;
-        for (const char* c = info.param.numButtons; *c != '\0'; ++c) {
-            if (*c == '-') {
-                name += "minus_";
-            } else {
-                name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-            }
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(NumButtons, SlotCount,
+                         ::testing::Values(SlotCountCase{"0", 0}, SlotCountCase{"3", 3},
+                                           SlotCountCase{"7", 7}, SlotCountCase{"3 Spiele", 3},
+                                           SlotCountCase{"Drei", 0}, SlotCountCase{"8", 7},
+                                           SlotCountCase{"2147483648", 7}, SlotCountCase{"-1", 0},
+                                           SlotCountCase{"-2147483648", 0}),
+                         [](const ::testing::TestParamInfo<SlotCountCase>& info) {
+                             // A stable name of letters, digits and underscores: "minus_1",
+                             // "3_Spiele".
+                             std::string name;
+                             for (const char* c = info.param.numButtons; *c != '\0'; ++c) {
+                                 if (*c == '-') {
+                                     name += "minus_";
+                                 } else {
+                                     name +=
+                                         std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                                 }
+                             }
+                             return name;
+                         });
 
 TEST(LauncherDialog, WithoutIniFileShowsNoSlotAndAnEmptyCaption) {
     Compilation compilation;
@@ -154,13 +162,21 @@ TEST(LauncherDialog, WithoutIniFileShowsNoSlotAndAnEmptyCaption) {
 
 TEST(LauncherDialog, MissingTitleGivesAnEmptyFrameCaptionAndTitlesKeepTheirBytes) {
     Compilation compilation;
-    compilation.WriteIni(Ini("Name=Spiele f\xFCr Kinder\r\nNumButtons=2\r\n"
-                             "Game1Name=Gr\xFC\xDF" "e aus Stra\xDF" "burg\r\n"));
+    compilation.WriteIni(
+        Ini("Name=Spiele f\xFCr Kinder\r\nNumButtons=2\r\n"
+            "Game1Name=Gr\xFC\xDF"
+            "e aus Stra\xDF"
+            "burg\r\n"));
     RunLauncher([](Dialog& dialog) {
         EXPECT_EQ(dialog.Caption(), "Spiele f\xFCr Kinder");
-        EXPECT_EQ(dialog.ItemText(TitleId(1)), "Gr\xFC\xDF" "e aus Stra\xDF" "burg");
+        EXPECT_EQ(dialog.ItemText(TitleId(1)),
+                  "Gr\xFC\xDF"
+                  "e aus Stra\xDF"
+                  "burg");
         EXPECT_EQ(dialog.ItemText(TitleId(2)), "");
-        EXPECT_EQ(dialog.ItemText(IDC_CLOSE_ON_START), "Launcher beim Starten schlie\xDF" "en");
+        EXPECT_EQ(dialog.ItemText(IDC_CLOSE_ON_START),
+                  "Launcher beim Starten schlie\xDF"
+                  "en");
     });
 }
 
@@ -246,8 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArtCase{"missing", nullptr, false},
         ArtCase{"larger_than_the_frame", [] { return SolidBitmap(1200, 1000, kArtColour); }, true},
         ArtCase{"small", [] { return SolidBitmap(16, 16, kArtColour); }, true},
-        ArtCase{"truncated",
-                [] { return SolidBitmap(300, 300, kArtColour).substr(0, 5000); }, false},
+        ArtCase{"truncated", [] { return SolidBitmap(300, 300, kArtColour).substr(0, 5000); },
+                false},
         ArtCase{"absurd_size",
                 [] {
                     std::string file = SolidBitmap(4, 4, kArtColour);
@@ -255,8 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return file;
                 },
                 false},
-        ArtCase{"not_a_bitmap", [] { return std::string("GIF89a not a bitmap at all"); },
-                false}),
+        ArtCase{"not_a_bitmap", [] { return std::string("GIF89a not a bitmap at all"); }, false}),
     [](const ::testing::TestParamInfo<ArtCase>& info) { return std::string(info.param.name); });
 
 TEST(LauncherDialog, PictureIsCutAtTheFrameEdges) {
@@ -281,9 +296,10 @@ TEST(LauncherDialog, PictureIsCutAtTheFrameEdges) {
 TEST(GameStart, DirectStartRunsTheProgramInItsFolderWithItsParameters) {
     Compilation compilation;
     const fs::path game = compilation.PlaceStandIn("Space Game/" + ProgramName("game"));
-    compilation.WriteIni(Ini("NumButtons=1\r\nGame1Name=Space\r\nGame1Prog=direct\r\n"
-                             "Game1Path=Space Game\r\nGame1Exe=" + ProgramName("game") +
-                             "\r\nGame1Cmd=-level 3 -fast\r\n"));
+    compilation.WriteIni(
+        Ini("NumButtons=1\r\nGame1Name=Space\r\nGame1Prog=direct\r\n"
+            "Game1Path=Space Game\r\nGame1Exe=" +
+            ProgramName("game") + "\r\nGame1Cmd=-level 3 -fast\r\n"));
     RunLauncher([&](Dialog& dialog) {
         Click(dialog, IDC_START1);
         const auto records = WaitForStartRecords(game, 1);
@@ -334,8 +350,8 @@ TEST(GameStart, ProgOtherThanLowerCaseDosboxStartsDirectly) {
 TEST(GameStart, HiddenSlotCannotBeStarted) {
     Compilation compilation;
     const fs::path game = compilation.PlaceStandIn("GAME2/" + ProgramName("game"));
-    compilation.WriteIni(Ini("NumButtons=1\r\nGame2Path=GAME2\r\nGame2Exe=" +
-                             ProgramName("game") + "\r\n"));
+    compilation.WriteIni(
+        Ini("NumButtons=1\r\nGame2Path=GAME2\r\nGame2Exe=" + ProgramName("game") + "\r\n"));
     RunLauncher([&](Dialog& dialog) {
         Click(dialog, IDC_START2);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -346,8 +362,8 @@ TEST(GameStart, HiddenSlotCannotBeStarted) {
 TEST(GameStart, CloseOnStartEndsTheLauncherAfterADirectStart) {
     Compilation compilation;
     const fs::path game = compilation.PlaceStandIn("GAME1/" + ProgramName("game"));
-    compilation.WriteIni(Ini("NumButtons=1\r\nGame1Path=GAME1\r\nGame1Exe=" +
-                             ProgramName("game") + "\r\n"));
+    compilation.WriteIni(
+        Ini("NumButtons=1\r\nGame1Path=GAME1\r\nGame1Exe=" + ProgramName("game") + "\r\n"));
     RunLauncher(
         [&](Dialog& dialog) {
             Tick(dialog);
@@ -376,7 +392,8 @@ TEST(Manual, OpensFromTheManualsFolderAndTheLauncherStaysEvenWithTheBoxTicked) {
 // ---- DOSBox starts ----
 
 std::string DosBoxIni(const std::string& name) {
-    return Ini("Name=" + name + "\r\nNumButtons=3\r\nGame3Name=Kroete\r\nGame3Prog=dosbox\r\n"
+    return Ini("Name=" + name +
+               "\r\nNumButtons=3\r\nGame3Name=Kroete\r\nGame3Prog=dosbox\r\n"
                "Game3Path=KROETE\r\nGame3Exe=KROETE.EXE\r\nGame3Cmd=/fast\r\n");
 }
 
@@ -523,8 +540,7 @@ INSTANTIATE_TEST_SUITE_P(
         SideBySideCase{"other_compilation", [] { return UniqueName("One"); },
                        [] { return UniqueName("Two"); }},
         // An unnamed lock never already exists, so compilations without a name never block.
-        SideBySideCase{"both_unnamed", [] { return std::string(); },
-                       [] { return std::string(); }}),
+        SideBySideCase{"both_unnamed", [] { return std::string(); }, [] { return std::string(); }}),
     [](const ::testing::TestParamInfo<SideBySideCase>& info) {
         return std::string(info.param.name);
     });

@@ -276,23 +276,24 @@ protected:
         compilation.WriteFile("KROETE\\KROETE.COM", "\xC3");
         name = UniqueName("Thornquill E2E");
         // Windows-1252, as the compilation's INI files are written.
-        compilation.WriteIni("[Launcher]\r\n"
-                             "Name=" +
-                             name +
-                             "\r\n"
-                             "NumButtons=3\r\n"
-                             "Game1Name=Weltraum f\xFCr Gro\xDF und Klein\r\n"
-                             "Game1Prog=\r\n"
-                             "Game1Path=Space Game\r\n"
-                             "Game1Exe=game.exe\r\n"
-                             "Game1Cmd=-level 3 \"two words\"\r\n"
-                             "Game2Name=Kr\xF6te (DOS)\r\n"
-                             "Game2Prog=dosbox\r\n"
-                             "Game2Path=KROETE\r\n"
-                             "Game2Exe=KROETE.COM\r\n"
-                             "Game2Cmd=/fast\r\n"
-                             "Game3Name=Third\r\n"
-                             "Game4Name=Never shown\r\n");
+        compilation.WriteIni(
+            "[Launcher]\r\n"
+            "Name=" +
+            name +
+            "\r\n"
+            "NumButtons=3\r\n"
+            "Game1Name=Weltraum f\xFCr Gro\xDF und Klein\r\n"
+            "Game1Prog=\r\n"
+            "Game1Path=Space Game\r\n"
+            "Game1Exe=game.exe\r\n"
+            "Game1Cmd=-level 3 \"two words\"\r\n"
+            "Game2Name=Kr\xF6te (DOS)\r\n"
+            "Game2Prog=dosbox\r\n"
+            "Game2Path=KROETE\r\n"
+            "Game2Exe=KROETE.COM\r\n"
+            "Game2Cmd=/fast\r\n"
+            "Game3Name=Third\r\n"
+            "Game4Name=Never shown\r\n");
     }
 
     std::string ShortRoot() const {
