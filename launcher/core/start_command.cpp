@@ -5,7 +5,6 @@ namespace pelldrake {
 namespace {
 
 constexpr const char* kDosBoxProg = "dosbox";
-constexpr const char* kDosBoxFolder = "dosbox-0.74";
 constexpr const char* kDosBoxProgram = "dosbox.exe";
 
 }  // namespace

@@ -30,6 +30,8 @@ struct DosBoxStart {
 };
 
 inline constexpr const char* kManualsFolder = "Manuals";
+// The compilation's folder of the DOS emulator.
+inline constexpr const char* kDosBoxFolder = "dosbox-0.74";
 
 // True exactly when prog is "dosbox", byte for byte.
 bool IsDosBoxStart(const std::string& prog);

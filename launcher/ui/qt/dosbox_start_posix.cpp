@@ -16,8 +16,8 @@ namespace pelldrake::ui::platform {
 namespace {
 
 constexpr const char* kCaption = "Pelldrake";
-constexpr const char* kEmulatorFolder = "dosbox-0.74";
-constexpr const char* kNativeEmulator = "dosbox-0.74\\dosbox";
+// A DOSBox for Linux in the compilation's emulator folder.
+const std::string kNativeEmulator = std::string(kDosBoxFolder) + "\\dosbox";
 
 std::string JoinBelow(const std::string& base, const std::vector<std::string>& components) {
     std::string path = base;
@@ -68,7 +68,7 @@ Process StartDosBox(const DosBoxStart& start) {
     // dosbox.conf the compilation keeps there applies; the arguments need no working
     // directory of their own.
     const std::string emulatorFolder =
-        JoinBelow(start.baseDir, ResolveFolderBelow(start.baseDir, kEmulatorFolder));
+        JoinBelow(start.baseDir, ResolveFolderBelow(start.baseDir, kDosBoxFolder));
     const std::string directory = IsFolder(emulatorFolder) ? emulatorFolder : start.baseDir;
 
     qt::StartResult started = qt::SpawnChild(*emulator, *arguments, directory);
