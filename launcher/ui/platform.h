@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/start_command.h"
 
@@ -251,41 +252,47 @@ int RunApp();
 // process itself is never stopped.
 class Process {
 public:
-    Process();
-    ~Process();
-    Process(Process&& other) noexcept;
-    Process& operator=(Process&& other) noexcept;
+    struct Impl;
+    // Releases the backend's handle of the process and what it kept with it.
+    struct Release {
+        void operator()(Impl* impl) const;
+    };
+    using Handle = std::unique_ptr<Impl, Release>;
 
-    bool IsValid() const;
+    Process() = default;
+    explicit Process(Handle handle) : handle(std::move(handle)) {}
+
+    bool IsValid() const { return handle != nullptr; }
     // Blocks the calling thread until the process has ended.
     void Wait();
 
-    struct Impl;
-    explicit Process(std::unique_ptr<Impl> impl);
-
 private:
-    std::unique_ptr<Impl> impl;
+    Handle handle;
 };
 
 // A named system-wide lock; released when the object goes.
 class NamedMutex {
 public:
-    NamedMutex();
-    ~NamedMutex();
-    NamedMutex(NamedMutex&& other) noexcept;
-    NamedMutex& operator=(NamedMutex&& other) noexcept;
+    struct Impl;
+    // Releases the backend's lock and what it kept with it.
+    struct Release {
+        void operator()(Impl* impl) const;
+    };
+    using Handle = std::unique_ptr<Impl, Release>;
+
+    NamedMutex() = default;
+    NamedMutex(Handle handle, bool alreadyExisted)
+        : handle(std::move(handle)), alreadyExisted(alreadyExisted) {}
 
     // False when the lock could not be created.
-    bool IsValid() const;
+    bool IsValid() const { return handle != nullptr; }
     // True when a lock of that name existed before this one was created.
-    bool AlreadyExisted() const;
-    void Close();
-
-    struct Impl;
-    explicit NamedMutex(std::unique_ptr<Impl> impl);
+    bool AlreadyExisted() const { return alreadyExisted; }
+    void Close() { handle.reset(); }
 
 private:
-    std::unique_ptr<Impl> impl;
+    Handle handle;
+    bool alreadyExisted = false;
 };
 
 namespace platform {

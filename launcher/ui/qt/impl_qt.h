@@ -85,7 +85,6 @@ struct Process::Impl {
 
 struct NamedMutex::Impl {
     int fd = -1;  // the locked file; -1 for an unnamed lock or one held elsewhere
-    bool alreadyExisted = false;
 };
 
 namespace qt {

@@ -28,48 +28,21 @@ bool PrepareOwnFolder(const std::string& folder) {
 
 }  // namespace
 
-NamedMutex::NamedMutex() = default;
-
-NamedMutex::NamedMutex(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {}
-
-NamedMutex::~NamedMutex() {
-    Close();
-}
-
-NamedMutex::NamedMutex(NamedMutex&& other) noexcept = default;
-
-NamedMutex& NamedMutex::operator=(NamedMutex&& other) noexcept {
-    if (this != &other) {
-        Close();
-        impl = std::move(other.impl);
-    }
-    return *this;
-}
-
-bool NamedMutex::IsValid() const {
-    return impl != nullptr;
-}
-
-bool NamedMutex::AlreadyExisted() const {
-    return impl != nullptr && impl->alreadyExisted;
-}
-
-void NamedMutex::Close() {
+void NamedMutex::Release::operator()(Impl* impl) const {
     // The file stays: removing it would let a launcher that opened it just before lock a file
     // that no longer has a name while a third one locks a new file of that name.
-    if (impl != nullptr && impl->fd >= 0) {
+    if (impl->fd >= 0) {
         close(impl->fd);
-        impl->fd = -1;
     }
+    delete impl;
 }
 
 namespace platform {
 
 NamedMutex CreateNamedMutex(const std::string& name) {
-    auto impl = std::make_unique<NamedMutex::Impl>();
     // An unnamed mutex is never shared, so it never already exists.
     if (name.empty()) {
-        return NamedMutex(std::move(impl));
+        return NamedMutex(NamedMutex::Handle(new NamedMutex::Impl{-1}), false);
     }
 
     const qt::LockFolder folder =
@@ -88,16 +61,15 @@ NamedMutex CreateNamedMutex(const std::string& name) {
     while ((locked = flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }
     if (locked == 0) {
-        impl->fd = fd;
-        return NamedMutex(std::move(impl));
+        return NamedMutex(NamedMutex::Handle(new NamedMutex::Impl{fd}), false);
     }
     const bool heldElsewhere = errno == EWOULDBLOCK;
     close(fd);
     if (!heldElsewhere) {
         return NamedMutex();
     }
-    impl->alreadyExisted = true;
-    return NamedMutex(std::move(impl));
+    // Held by another launcher: nothing of ours to keep but the answer.
+    return NamedMutex(NamedMutex::Handle(new NamedMutex::Impl{-1}), true);
 }
 
 }  // namespace platform

@@ -115,42 +115,25 @@ bool ReadAll(int fd, void* data, std::size_t size) {
 
 }  // namespace
 
-Process::Process() = default;
-
-Process::Process(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {}
-
-Process::~Process() {
+void Process::Release::operator()(Impl* impl) const {
     // A child must be reaped by us or it stays a zombie for the launcher's life; one still
     // running is reaped at a later start or release.
-    if (impl != nullptr && impl->child && !impl->reaped) {
+    if (impl->child && !impl->reaped) {
         releasedChildren.push_back(impl->pid);
         ReapReleasedChildren();
     }
-}
-
-Process::Process(Process&& other) noexcept = default;
-
-Process& Process::operator=(Process&& other) noexcept {
-    if (this != &other) {
-        Process released(std::move(*this));
-        impl = std::move(other.impl);
-    }
-    return *this;
-}
-
-bool Process::IsValid() const {
-    return impl != nullptr && impl->pid > 0;
+    delete impl;
 }
 
 void Process::Wait() {
-    if (!IsValid() || impl->reaped) {
+    if (!IsValid() || handle->reaped) {
         return;
     }
-    if (impl->child) {
-        WaitForChild(impl->pid);
-        impl->reaped = true;
+    if (handle->child) {
+        WaitForChild(handle->pid);
+        handle->reaped = true;
     } else {
-        WaitForStranger(impl->pid);
+        WaitForStranger(handle->pid);
     }
 }
 
@@ -190,10 +173,7 @@ StartResult SpawnChild(const std::string& program, const std::vector<std::string
     StartResult result;
     result.error = error;
     if (error == 0) {
-        auto impl = std::make_unique<Process::Impl>();
-        impl->pid = pid;
-        impl->child = true;
-        result.process = Process(std::move(impl));
+        result.process = Process(Process::Handle(new Process::Impl{pid, true, false}));
     }
     return result;
 }
@@ -265,9 +245,7 @@ StartResult StartDetached(const std::string& program, const std::vector<std::str
         result.error = forkError != 0 ? forkError : startError != 0 ? startError : ECHILD;
         return result;
     }
-    auto impl = std::make_unique<Process::Impl>();
-    impl->pid = pid;
-    result.process = Process(std::move(impl));
+    result.process = Process(Process::Handle(new Process::Impl{pid, false, false}));
     return result;
 }
 

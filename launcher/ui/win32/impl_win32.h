@@ -41,7 +41,6 @@ struct Process::Impl {
 
 struct NamedMutex::Impl {
     HANDLE handle = nullptr;
-    bool alreadyExisted = false;
 };
 
 namespace win32 {

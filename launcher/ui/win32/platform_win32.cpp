@@ -127,9 +127,7 @@ Process ShellOpen(const StartCommand& start) {
     if (!ShellExecuteExA(&info) || info.hProcess == nullptr) {
         return Process();
     }
-    auto impl = std::make_unique<Process::Impl>();
-    impl->handle = info.hProcess;
-    return Process(std::move(impl));
+    return Process(Process::Handle(new Process::Impl{info.hProcess}));
 }
 
 Process StartDosBox(const DosBoxStart& start) {
