@@ -12,6 +12,16 @@ void DDX_Check(DataExchange& dx, int id, int& value) {
     }
 }
 
+Dialog* Dialog::Owner() const {
+    // As the framework does it: the main window stays disabled while a dialog opened without
+    // a parent is open.
+    if (parent != nullptr) {
+        return parent;
+    }
+    App* app = TheApp();
+    return app != nullptr && app->MainWindow() != this ? app->MainWindow() : nullptr;
+}
+
 bool Dialog::UpdateData(bool saveAndValidate) {
     DataExchange dx{*this, saveAndValidate};
     DoDataExchange(dx);

@@ -149,6 +149,9 @@ public:
     bool UpdateData(bool saveAndValidate);
 
     int TemplateId() const { return templateId; }
+    // The dialog that owns this one while it is open: its parent, else the application's
+    // main window (unless that is this dialog); null for none.
+    Dialog* Owner() const;
 
     // The window.
     void SetCaption(const std::string& text);
@@ -220,6 +223,7 @@ protected:
 
 private:
     int templateId;
+    Dialog* parent;
     std::unique_ptr<Impl> impl;
 };
 

@@ -312,13 +312,9 @@ QWidget* FirstTabStop(const Dialog::Impl& impl) {
     return nullptr;
 }
 
-// A dialog without a parent is owned by the application's main window, as the framework
-// does it, unless it is that window itself.
+// The owner, if its window is open.
 Dialog* OwnerOf(Dialog& dialog) {
-    Dialog* owner = dialog.GetImpl().parent;
-    if (owner == nullptr && TheApp() != nullptr && TheApp()->MainWindow() != &dialog) {
-        owner = TheApp()->MainWindow();
-    }
+    Dialog* owner = dialog.Owner();
     return owner != nullptr && owner->GetImpl().window != nullptr ? owner : nullptr;
 }
 
@@ -374,7 +370,7 @@ const Dialog::Impl::Control* Dialog::Impl::FindWidget(const QWidget* widget) con
 }
 
 Dialog::Dialog(int templateId, Dialog* parent)
-    : templateId(templateId), impl(std::make_unique<Impl>(parent)) {}
+    : templateId(templateId), parent(parent), impl(std::make_unique<Impl>()) {}
 
 Dialog::~Dialog() = default;
 

@@ -50,13 +50,10 @@ struct Dialog::Impl {
         std::string text;
     };
 
-    explicit Impl(Dialog* parent) : parent(parent) {}
-
     // The first control with this ID, as GetDlgItem finds it; null if there is none.
     const Control* Find(int id) const;
     const Control* FindWidget(const QWidget* widget) const;
 
-    Dialog* parent;
     // Open between the start and the end of DoModal.
     qt::DialogWindow* window = nullptr;
     Dialog* owner = nullptr;

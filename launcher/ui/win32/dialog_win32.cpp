@@ -120,22 +120,14 @@ Dialog* DialogOfWindow(HWND window) {
 }  // namespace win32
 
 Dialog::Dialog(int templateId, Dialog* parent)
-    : templateId(templateId), impl(std::make_unique<Impl>()) {
-    impl->parent = parent;
-}
+    : templateId(templateId), parent(parent), impl(std::make_unique<Impl>()) {}
 
 Dialog::~Dialog() = default;
 
 int Dialog::DoModal() {
-    // As in the framework: a dialog without a parent is owned by the application's main
-    // window, so the main window stays disabled while the dialog is open.
-    HWND owner = nullptr;
-    if (impl->parent != nullptr) {
-        owner = WindowOf(*impl->parent);
-    } else if (App* app = TheApp();
-               app != nullptr && app->MainWindow() != nullptr && app->MainWindow() != this) {
-        owner = WindowOf(*app->MainWindow());
-    }
+    // The dialog manager disables the owner while the dialog is open.
+    Dialog* ownerDialog = Owner();
+    HWND owner = ownerDialog != nullptr ? WindowOf(*ownerDialog) : nullptr;
     return static_cast<int>(DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId),
                                             owner, DialogProcedure,
                                             reinterpret_cast<LPARAM>(this)));

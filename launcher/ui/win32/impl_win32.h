@@ -25,7 +25,6 @@ struct Canvas::Impl {
 };
 
 struct Dialog::Impl {
-    Dialog* parent = nullptr;
     // Read from other threads (IsVisible while the dialog's thread waits for the emulator).
     std::atomic<HWND> window{nullptr};
     // Set while the dialog manager's own background erase runs, so that the dialog procedure
