@@ -31,5 +31,5 @@ function(pelldrake_add_gtest name)
     endif()
     # Test names without their parameter values, which can differ from build to build.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES TIMEOUT 120)
+                         PROPERTIES TIMEOUT 300)
 endfunction()

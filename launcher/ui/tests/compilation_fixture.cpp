@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr auto kPatience = std::chrono::seconds(15);
+// Wine now and then stalls a process for many seconds; waits end as soon as their condition holds.
+constexpr auto kPatience = std::chrono::seconds(60);
 
 fs::path WithSuffix(const fs::path& path, const char* suffix) {
     return fs::path(path.string() + suffix);

@@ -28,7 +28,8 @@ using ui::testing::ReadStartRecords;
 using ui::testing::UniqueName;
 using ui::testing::WaitForStartRecords;
 
-constexpr auto kPatience = std::chrono::seconds(20);
+// Wine now and then stalls a process for many seconds; waits end as soon as their condition holds.
+constexpr auto kPatience = std::chrono::seconds(60);
 
 // ---- waiting ----
 
@@ -113,40 +114,14 @@ struct ScreenImage {
     std::vector<COLORREF> pixels;
 };
 
-// What the screen shows in the rectangle.
-ScreenImage Capture(const RECT& area) {
-    ScreenImage image;
-    image.width = area.right - area.left;
-    image.height = area.bottom - area.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, image.width, image.height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, image.width, image.height, screen, area.left, area.top, SRCCOPY);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            image.pixels.push_back(GetPixel(memory, x, y));
-        }
-    }
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return image;
-}
-
-// The icon as a static control draws it over background.
-ScreenImage Render(HICON icon, int width, int height, COLORREF background) {
+// The pixels that draw paints into a width x height picture compatible with the screen.
+ScreenImage Paint(int width, int height, const std::function<void(HDC)>& draw) {
     ScreenImage image{width, height, {}};
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    HBRUSH brush = CreateSolidBrush(background);
-    RECT all{0, 0, width, height};
-    FillRect(memory, &all, brush);
-    DeleteObject(brush);
-    DrawIconEx(memory, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
+    draw(memory);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             image.pixels.push_back(GetPixel(memory, x, y));
@@ -157,6 +132,28 @@ ScreenImage Render(HICON icon, int width, int height, COLORREF background) {
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return image;
+}
+
+// What the screen shows in the rectangle.
+ScreenImage Capture(const RECT& area) {
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    return Paint(width, height, [&](HDC memory) {
+        HDC screen = GetDC(nullptr);
+        BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+        ReleaseDC(nullptr, screen);
+    });
+}
+
+// The icon as a static control draws it over background.
+ScreenImage Render(HICON icon, int width, int height, COLORREF background) {
+    return Paint(width, height, [&](HDC memory) {
+        HBRUSH brush = CreateSolidBrush(background);
+        RECT all{0, 0, width, height};
+        FillRect(memory, &all, brush);
+        DeleteObject(brush);
+        DrawIconEx(memory, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
+    });
 }
 
 double Likeness(const ScreenImage& a, const ScreenImage& b) {
