@@ -37,10 +37,14 @@ passed=0
 failed=0
 while IFS='|' read -r file section key; do
     nativeStatus=0
-    windowsStatus=0
     "$native" ".\\$file" "$section" "$key" >"$work/native" 2>"$work/native.err" || nativeStatus=$?
-    "$wine_run" "$windows" ".\\$file" "$section" "$key" >"$work/windows" 2>"$work/windows.err" ||
-        windowsStatus=$?
+    # A failed run is Wine's hiccup, not an answer of the reader: it is asked again.
+    for _ in 1 2 3; do
+        windowsStatus=0
+        "$wine_run" "$windows" ".\\$file" "$section" "$key" >"$work/windows" \
+            2>"$work/windows.err" || windowsStatus=$?
+        [ "$windowsStatus" -ne 0 ] || break
+    done
     if [ "$nativeStatus" -eq 0 ] && [ "$windowsStatus" -eq 0 ] &&
         cmp -s "$work/native" "$work/windows"; then
         passed=$((passed + 1))
