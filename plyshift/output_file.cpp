@@ -1,22 +1,89 @@
 #include "plyshift/output_file.h"
 
+#include <cerrno>
+
+#include "plyshift/file_replacement.h"
+
 namespace plyshift {
 
-OutputFile::~OutputFile() {
-    if (stream != nullptr) {
-        std::fclose(stream);
-    }
+namespace {
+
+// Names tried for the new file beside the output; another run writing the same output at the
+// same time takes the next one.
+constexpr int kNewFileNames = 100;
+
+std::string NewFileName(const std::string& path, int attempt) {
+    return path + ".plyshift-" + std::to_string(attempt);
 }
 
-bool OutputFile::Create(const char* outputPath) {
-    stream = std::fopen(outputPath, "wb");
+// Opening for appending neither truncates nor, for an existing file, creates anything: it asks
+// only whether the file may be written, as writing it in place would ask.
+bool MayWrite(const std::string& path) {
+    std::FILE* probe = std::fopen(path.c_str(), "ab");
+    if (probe == nullptr) {
+        return false;
+    }
+    std::fclose(probe);
+    return true;
+}
+
+}  // namespace
+
+OutputFile::~OutputFile() {
+    Discard();
+}
+
+bool OutputFile::Create(const char* path) {
+    const ResolvedPath output = Resolve(path);
+    if (output.kind == PathKind::Other) {
+        return CreateInPlace(path);
+    }
+    const bool replacing = output.kind == PathKind::RegularFile;
+    if (replacing && !MayWrite(output.path)) {
+        return false;
+    }
+    // A folder where no new file can be made may still hold a file that can be written: that is
+    // written in place, as it always could be.
+    return CreateBeside(output.path, replacing) || CreateInPlace(path);
+}
+
+bool OutputFile::CreateBeside(const std::string& path, bool replacing) {
+    for (int attempt = 0; attempt < kNewFileNames; ++attempt) {
+        const std::string name = NewFileName(path, attempt);
+        stream = CreateNewFile(name.c_str(), replacing ? path.c_str() : nullptr);
+        if (stream != nullptr) {
+            writtenPath = name;
+            finalPath = path;
+            createdFile = IdentityOfStream(stream);
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+bool OutputFile::CreateInPlace(const char* path) {
+    stream = std::fopen(path, "wb");
     if (stream == nullptr) {
         return false;
     }
-    path = outputPath;
+    writtenPath = path;
     if (IsRegularFile(stream)) {
         createdFile = IdentityOfStream(stream);
     }
+    return true;
+}
+
+bool OutputFile::Commit() {
+    if (!Close()) {
+        return false;
+    }
+    if (!finalPath.empty() && !MoveIntoPlace(writtenPath.c_str(), finalPath.c_str())) {
+        return false;
+    }
+    createdFile.reset();
     return true;
 }
 
@@ -36,8 +103,18 @@ void OutputFile::Discard() {
     Close();
     // The identity check keeps a file that replaced ours under the same name since Create.
     if (createdFile) {
-        RemoveFileIfSame(path.c_str(), *createdFile);
+        RemoveFileIfSame(writtenPath.c_str(), *createdFile);
         createdFile.reset();
+    }
+}
+
+void CreateEmptyFileIfMissing(const char* path) {
+    if (Resolve(path).kind != PathKind::Nothing) {
+        return;
+    }
+    // Appending never truncates: a file made at path meanwhile keeps its content.
+    if (std::FILE* created = std::fopen(path, "ab")) {
+        std::fclose(created);
     }
 }
 

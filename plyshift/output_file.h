@@ -8,33 +8,43 @@
 
 namespace plyshift {
 
-// The output of a run: created or truncated for binary writing, and taken away again when the
-// run fails, so that no incomplete file is left looking like a finished one.
+// The output of a run. A regular file, or a name where there is none yet, is written as a new
+// file beside it that takes its place only when the run succeeds: a failed run leaves the path
+// as it was. A device or a pipe is written to directly.
 class OutputFile {
 public:
     OutputFile() = default;
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
-    // Closes the file if it is still open; keeps it.
+    // Takes back what Create made unless Commit put it in place.
     ~OutputFile();
 
-    // Creates or truncates path; false if it cannot be opened for writing.
+    // Opens the output for path; false if it cannot be written.
     bool Create(const char* path);
 
     // The stream to write to; null before Create.
     std::FILE* Stream() const { return stream; }
 
-    // Flushes and closes; false if the close or any earlier write failed.
-    bool Close();
-
-    // Closes and removes the file, if it is a regular file that Create made or truncated.
-    void Discard();
+    // Flushes, closes and puts the output in its place; false if any write, the close or the
+    // move failed.
+    bool Commit();
 
 private:
+    bool CreateBeside(const std::string& path, bool replacing);
+    bool CreateInPlace(const char* path);
+    bool Close();
+    void Discard();
+
     std::FILE* stream = nullptr;
-    std::string path;
-    // Set only for a regular file: a device or a pipe named as output is never removed.
+    // The file the stream writes.
+    std::string writtenPath;
+    // Where Commit moves the written file; empty when it is written in place.
+    std::string finalPath;
+    // Set only for a regular file, which a failed run removes: a device or a pipe never is.
     std::optional<FileIdentity> createdFile;
 };
+
+// Where path names nothing, leaves an empty file there; anything at path stays as it was.
+void CreateEmptyFileIfMissing(const char* path);
 
 }  // namespace plyshift

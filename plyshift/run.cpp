@@ -15,8 +15,8 @@ struct StreamCloser {
 };
 using InputStream = std::unique_ptr<std::FILE, StreamCloser>;
 
-// Opening the output for writing truncates it, so an output that is one of the inputs under
-// any name (a link, another spelling) would be destroyed before a byte of it was read.
+// An output that is one of the inputs under any name (a link, another spelling) would replace
+// the file it was made from, or, written in place, destroy it before a byte of it was read.
 bool NamesOpenFile(const char* path, std::FILE* stream) {
     const std::optional<FileIdentity> named = IdentityOfPath(path);
     const std::optional<FileIdentity> open = IdentityOfStream(stream);
@@ -52,22 +52,29 @@ Status Run(int argc, const char* const* argv, std::size_t blockSize) {
         return Status::OutputUnwritable;
     }
 
+    // A refused restore must not cost the file it was to replace, so the stored sum is checked
+    // before the output is touched; where nothing was there, the empty output users of the tool
+    // know is left behind.
+    if (mode == Mode::Restore) {
+        const Status check = CheckStoredSum(input.get(), summary.sum);
+        if (check == Status::SumMismatch) {
+            CreateEmptyFileIfMissing(outputPath);
+        }
+        if (check != Status::Done) {
+            return check;
+        }
+    }
+
     OutputFile output;
     if (!output.Create(outputPath)) {
         return Status::OutputUnwritable;
     }
     const Status transformed =
         Transform(mode, reference.get(), summary, input.get(), output.Stream(), blockSize);
-    if (transformed == Status::SumMismatch) {
-        // The refused restore leaves its empty output behind, as users of the tool know it.
-        output.Close();
+    if (transformed != Status::Done) {
         return transformed;
     }
-    if (transformed == Status::Done && output.Close()) {
-        return Status::Done;
-    }
-    output.Discard();
-    return transformed == Status::Done ? Status::OutputUnwritable : transformed;
+    return output.Commit() ? Status::Done : Status::OutputUnwritable;
 }
 
 }  // namespace plyshift

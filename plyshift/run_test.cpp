@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,8 +16,11 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 namespace plyshift {
@@ -52,6 +56,7 @@ public:
         Write("ab", "ab");
         Write("abcd", "abcd");
         Write("big", test::RandomBytes(1 << 20, 9));
+        Write("big-diff", test::Hex("26 01 00 00") + test::RandomBytes(1 << 20, 10));
         fs::create_directory(dir.Path("sub"));
         fs::create_directory(dir.Path("folder"));
         fs::create_hard_link(dir.Path("target"), dir.Path("hard"));
@@ -107,13 +112,15 @@ struct RunCase {
 
 const std::string kOld = "old content, longer than any result";
 
-void Check(const RunCase& c) {
+using Runner = std::function<int(const std::vector<std::string>& arguments)>;
+
+void Check(const RunCase& c, const Runner& run = Plyshift) {
     Fixture fixture;
     if (c.outputExists) {
         fixture.Write("out", kOld);
     }
     std::set<std::string> expectedNames = fixture.Names();
-    EXPECT_EQ(Plyshift(fixture.Expand(c.arguments)), test::ReportedStatus(c.expected)) << c.name;
+    EXPECT_EQ(run(fixture.Expand(c.arguments)), test::ReportedStatus(c.expected)) << c.name;
     for (const auto& [file, content] : c.after) {
         EXPECT_EQ(fixture.Read(file), content) << c.name << ": " << file;
         if (content == kMissing) {
@@ -187,11 +194,19 @@ TEST(PlyshiftProgramTest, ExitStatusTable) {
          {"2", "@ref-other", "@diff", "@out"},
          Status::SumMismatch,
          {{"out", ""}}},
-        {"restore with another sum, output emptied",
+        {"restore with another sum, existing output kept",
          {"2", "@ref-other", "@diff", "@out"},
          Status::SumMismatch,
-         {{"out", ""}},
+         {{"out", kOld}},
          true},
+        {"restore with another sum, no empty output where none can be made",
+         {"2", "@ref-other", "@diff", "@nowhere/out"},
+         Status::SumMismatch,
+         {}},
+        {"restore with another sum, a folder named as output kept",
+         {"2", "@ref-other", "@diff", "@folder"},
+         Status::SumMismatch,
+         {}},
         {"restore of a file shorter than its sum",
          {"2", "@ref", "@short", "@out"},
          Status::SumMismatch,
@@ -223,10 +238,16 @@ TEST(PlyshiftProgramTest, ExitStatusTable) {
          {"1", "@ref", "@folder", "@out"},
          Status::InputUnreadable,
          {{"out", kMissing}}},
-        {"input that cannot be read, truncated output removed",
+        // Build has written the sum when the input fails, restore fails reading the sum.
+        {"input that cannot be read, existing output kept (build)",
+         {"1", "@ref", "@folder", "@out"},
+         Status::InputUnreadable,
+         {{"out", kOld}},
+         true},
+        {"input that cannot be read, existing output kept (restore)",
          {"2", "@ref", "@folder", "@out"},
          Status::InputUnreadable,
-         {{"out", kMissing}},
+         {{"out", kOld}},
          true},
 #endif
 #ifdef __linux__
@@ -338,19 +359,129 @@ TEST(PlyshiftProgramTest, RoundTripsThroughTheProgram) {
 }
 
 #ifndef _WIN32
-// A pipe named as output is written to but, when the run fails, never removed.
-TEST(PlyshiftProgramTest, FailedRunKeepsAPipeNamedAsOutput) {
+// A pipe cannot be replaced by a file: it gets the output itself and is never removed.
+TEST(PlyshiftProgramTest, APipeNamedAsOutputIsWrittenToAndKept) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        Status expected;
+        std::string received;
+    };
+    const Case cases[] = {
+        {"build", {"1", "@ref", "@target", "@pipe"}, Status::Done, test::Hex("26 01 00 00 20 20")},
+        {"restore", {"2", "@ref", "@diff", "@pipe"}, Status::Done, "AB"},
+        // What went into a pipe cannot be taken back: the sum was written before the read failed.
+        {"failed run",
+         {"1", "@ref", "@folder", "@pipe"},
+         Status::InputUnreadable,
+         test::Hex("26 01 00 00")},
+        {"refused restore", {"2", "@ref-other", "@diff", "@pipe"}, Status::SumMismatch, ""},
+    };
+    for (const Case& c : cases) {
+        Fixture fixture;
+        const std::vector<std::string> arguments = fixture.Expand(c.arguments);
+        const std::string& pipe = arguments[3];
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        // Opened without waiting for a writer; what the program writes fits the pipe's buffer.
+        const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        EXPECT_EQ(Plyshift(arguments), test::ReportedStatus(c.expected)) << c.name;
+        char received[64];
+        const ssize_t got = read(reader, received, sizeof received);
+        close(reader);
+        EXPECT_EQ(std::string(received, got > 0 ? got : 0), c.received) << c.name;
+        EXPECT_TRUE(fs::is_fifo(pipe)) << c.name;
+    }
+}
+
+// What the user set on a file the program replaces stays: its permissions, its owner (where
+// the system lets the program keep it) and a symbolic link that leads to it.
+TEST(PlyshiftProgramTest, AReplacedOutputKeepsItsPermissionsOwnerAndLinks) {
+    const std::string built = test::Hex("26 01 00 00 20 20");
+    for (const mode_t permissions : {0600, 0640, 0755, 0444}) {
+        Fixture fixture;
+        fixture.Write("out", kOld);
+        const std::string out = fixture.Expand({"@out"})[0];
+        ASSERT_EQ(chmod(out.c_str(), permissions), 0);
+        const bool owned = geteuid() == 0 && chown(out.c_str(), 4321, 4321) == 0;
+        const std::string link = fixture.Expand({"@link"})[0];
+        fs::create_symlink(out, link);
+
+        // A file the user may not write is not replaced either; root may write any.
+        const bool writable = geteuid() == 0 || (permissions & 0200) != 0;
+        const int status = Plyshift(fixture.Expand({"1", "@ref", "@target", "@link"}));
+        EXPECT_EQ(status, test::ReportedStatus(writable ? Status::Done : Status::OutputUnwritable))
+            << permissions;
+        EXPECT_EQ(fixture.Read("out"), writable ? built : kOld) << permissions;
+        struct stat after;
+        ASSERT_EQ(stat(out.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, permissions);
+        if (owned) {
+            EXPECT_EQ(after.st_uid, 4321u);
+            EXPECT_EQ(after.st_gid, 4321u);
+        }
+        EXPECT_TRUE(fs::is_symlink(link)) << permissions;
+    }
+}
+
+TEST(PlyshiftProgramTest, ANewOutputHasTheUsersDefaultPermissions) {
     Fixture fixture;
-    test::ScratchDir dir;
-    const std::string pipe = dir.Path("pipe");
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    std::vector<std::string> arguments = fixture.Expand({"1", "@ref", "@folder"});
-    arguments.push_back(pipe);
-    EXPECT_EQ(Plyshift(arguments), test::ReportedStatus(Status::InputUnreadable));
-    close(reader);
-    EXPECT_TRUE(fs::is_fifo(pipe));
+    const mode_t mask = umask(0);
+    umask(mask);
+    ASSERT_EQ(Plyshift(fixture.Expand({"1", "@ref", "@target", "@out"})), 0);
+    struct stat created;
+    ASSERT_EQ(stat(fixture.Expand({"@out"})[0].c_str(), &created), 0);
+    EXPECT_EQ(created.st_mode & 07777, 0666 & ~mask);
+}
+
+// Writes to a regular file past the process's file-size limit fail as on a full disk. The
+// limit and the ignored signal it would send are handed to the program when it starts.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limited = saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    void (*savedHandler)(int) = SIG_DFL;
+};
+
+TEST(PlyshiftProgramTest, FailedWritesLeaveTheOutputPathAsItWas) {
+    const RunCase cases[] = {
+        {"build, existing output kept",
+         {"1", "@ref", "@big", "@out"},
+         Status::OutputUnwritable,
+         {{"out", kOld}},
+         true},
+        {"build, no output left", {"1", "@ref", "@big", "@out"}, Status::OutputUnwritable, {}},
+        {"restore, existing output kept",
+         {"2", "@ref", "@big-diff", "@out"},
+         Status::OutputUnwritable,
+         {{"out", kOld}},
+         true},
+        {"restore, no output left",
+         {"2", "@ref", "@big-diff", "@out"},
+         Status::OutputUnwritable,
+         {}},
+    };
+    const Runner limited = [](const std::vector<std::string>& arguments) {
+        const FileSizeLimit limit(64 * 1024);
+        return Plyshift(arguments);
+    };
+    for (const RunCase& c : cases) {
+        Check(c, limited);
+    }
 }
 #endif
 

@@ -102,17 +102,16 @@ Status CombineWithLongReference(std::FILE* reference, std::FILE* input, std::FIL
     }
 }
 
-// Restore refuses a difference file made with another reference; an input too short to hold
-// the sum cannot have been made with this one either.
+}  // namespace
+
 Status CheckStoredSum(std::FILE* input, std::uint32_t sum) {
     unsigned char stored[kSumSize];
     if (std::fread(stored, 1, kSumSize, input) != kSumSize) {
+        // An input too short to hold the sum cannot have been made with this reference either.
         return std::ferror(input) ? Status::InputUnreadable : Status::SumMismatch;
     }
     return DecodeSum(stored) == sum ? Status::Done : Status::SumMismatch;
 }
-
-}  // namespace
 
 Status SummarizeReference(std::FILE* reference, std::size_t blockSize, ReferenceSummary* summary) {
     const Buffer block = NewBuffer(blockSize);
@@ -142,11 +141,6 @@ Status Transform(Mode mode, std::FILE* reference, const ReferenceSummary& summar
         EncodeSum(summary.sum, stored);
         if (std::fwrite(stored, 1, kSumSize, output) != kSumSize) {
             return Status::OutputUnwritable;
-        }
-    } else {
-        const Status check = CheckStoredSum(input, summary.sum);
-        if (check != Status::Done) {
-            return check;
         }
     }
 

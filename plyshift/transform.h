@@ -26,9 +26,15 @@ struct ReferenceSummary {
 // read error, EmptyReference when it holds no byte, else Done.
 Status SummarizeReference(std::FILE* reference, std::size_t blockSize, ReferenceSummary* summary);
 
+// Reads the sum stored at the start of a difference file and compares it with sum: Done when
+// they match, SumMismatch when they differ or input is too short to hold one, InputUnreadable on
+// a read error.
+Status CheckStoredSum(std::FILE* input, std::uint32_t sum);
+
 // Writes the difference file (Build) or the restored target (Restore) of input to output, using
-// reference from its start; summary is what SummarizeReference found for it. Returns the status
-// of the first fault (SumMismatch leaves output untouched); the caller closes output.
+// reference from its start; summary is what SummarizeReference found for it. In Restore, input
+// stands past its stored sum, which CheckStoredSum has read. Returns the status of the first
+// fault; the caller closes output.
 Status Transform(Mode mode, std::FILE* reference, const ReferenceSummary& summary, std::FILE* input,
                  std::FILE* output, std::size_t blockSize = kDefaultBlockSize);
 

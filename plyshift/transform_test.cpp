@@ -42,6 +42,9 @@ public:
         }
         ReferenceSummary summary;
         Status status = SummarizeReference(reference, blockSize, &summary);
+        if (status == Status::Done && mode == Mode::Restore) {
+            status = CheckStoredSum(input, summary.sum);
+        }
         if (status == Status::Done) {
             status = Transform(mode, reference, summary, input, output, blockSize);
         }
