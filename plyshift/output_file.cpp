@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "plyshift/file_replacement.h"
+#include "plyshift/transform.h"
 
 namespace plyshift {
 
@@ -50,7 +51,7 @@ bool OutputFile::Create(const char* path) {
 bool OutputFile::CreateBeside(const std::string& path, bool replacing) {
     for (int attempt = 0; attempt < kNewFileNames; ++attempt) {
         const std::string name = NewFileName(path, attempt);
-        stream = CreateNewFile(name.c_str(), replacing ? path.c_str() : nullptr);
+        stream = Unbuffered(CreateNewFile(name.c_str(), replacing ? path.c_str() : nullptr));
         if (stream != nullptr) {
             writtenPath = name;
             finalPath = path;
@@ -65,7 +66,7 @@ bool OutputFile::CreateBeside(const std::string& path, bool replacing) {
 }
 
 bool OutputFile::CreateInPlace(const char* path) {
-    stream = std::fopen(path, "wb");
+    stream = Unbuffered(std::fopen(path, "wb"));
     if (stream == nullptr) {
         return false;
     }

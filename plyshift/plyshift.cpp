@@ -44,6 +44,18 @@ void Combine(unsigned char* __restrict data, const unsigned char* __restrict ref
     }
 }
 
+std::size_t CombineCyclic(unsigned char* data, std::size_t count, const unsigned char* pattern,
+                          std::size_t patternSize, std::size_t phase) {
+    while (count > 0) {
+        const std::size_t piece = std::min(count, patternSize - phase);
+        Combine(data, pattern + phase, piece);
+        data += piece;
+        count -= piece;
+        phase = phase + piece == patternSize ? 0 : phase + piece;
+    }
+    return phase;
+}
+
 void RepeatPattern(unsigned char* buffer, std::size_t patternSize, std::size_t totalSize) {
     // Doubling the filled part keeps its length a multiple of the pattern until the last copy,
     // so every copy starts in phase; a 3-byte pattern fills a block in about twenty copies.

@@ -38,6 +38,11 @@ std::uint32_t DecodeSum(const unsigned char in[kSumSize]);
 // The same call undoes itself, so it serves building and restoring alike.
 void Combine(unsigned char* data, const unsigned char* reference, std::size_t count);
 
+// Combines count bytes of data with pattern as one endless repetition of its patternSize bytes,
+// starting at pattern[phase] (phase < patternSize); returns the phase to go on from.
+std::size_t CombineCyclic(unsigned char* data, std::size_t count, const unsigned char* pattern,
+                          std::size_t patternSize, std::size_t phase);
+
 // Fills buffer[patternSize, totalSize) by repeating its first patternSize bytes (patternSize > 0).
 void RepeatPattern(unsigned char* buffer, std::size_t patternSize, std::size_t totalSize);
 

@@ -102,6 +102,35 @@ TEST(CombineTest, SubtractsFromTheReferenceAndUndoesItself) {
     }
 }
 
+// Pieces end where the pattern does: at its last byte, before it, across several passes, and
+// with a count that ends on the pattern's end.
+TEST(CombineCyclicTest, WalksThePatternAsAnEndlessRepetition) {
+    struct Case {
+        std::size_t patternSize;
+        std::size_t phase;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {1, 0, 5},  {3, 0, 0},   {3, 2, 1},   {3, 2, 2},    {3, 1, 100},     {7, 6, 8},
+        {7, 0, 14}, {64, 63, 1}, {64, 5, 59}, {64, 5, 300}, {200, 199, 401},
+    };
+    const std::string pattern = test::RandomBytes(200, 3);
+    const std::string original = test::RandomBytes(401, 4);
+    for (const Case& c : cases) {
+        std::vector<unsigned char> data(original.begin(), original.begin() + c.count);
+        const std::size_t next =
+            CombineCyclic(data.data(), c.count, Bytes(pattern), c.patternSize, c.phase);
+        const std::string where = std::to_string(c.patternSize) + " from " +
+                                  std::to_string(c.phase) + ", " + std::to_string(c.count);
+        EXPECT_EQ(next, (c.phase + c.count) % c.patternSize) << where;
+        for (std::size_t i = 0; i < c.count; ++i) {
+            const auto a = static_cast<unsigned char>(pattern[(c.phase + i) % c.patternSize]);
+            const auto b = static_cast<unsigned char>(original[i]);
+            ASSERT_EQ(data[i], static_cast<unsigned char>(a - b)) << where << ", byte " << i;
+        }
+    }
+}
+
 TEST(RepeatPatternTest, RepeatsTheLeadingBytesInPhase) {
     struct Case {
         std::string pattern;

@@ -5,6 +5,7 @@
 
 #include "plyshift/file_identity.h"
 #include "plyshift/output_file.h"
+#include "plyshift/transform.h"
 
 namespace plyshift {
 
@@ -32,11 +33,11 @@ Status Run(int argc, const char* const* argv, std::size_t blockSize) {
     const Mode mode = ParseMode(argv[1]);
     const char* outputPath = argv[4];
 
-    InputStream reference(std::fopen(argv[2], "rb"));
+    InputStream reference(Unbuffered(std::fopen(argv[2], "rb")));
     if (!reference) {
         return Status::ReferenceUnreadable;
     }
-    InputStream input(std::fopen(argv[3], "rb"));
+    InputStream input(Unbuffered(std::fopen(argv[3], "rb")));
     if (!input) {
         return Status::InputUnreadable;
     }

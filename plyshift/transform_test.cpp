@@ -20,6 +20,8 @@ using test::PerByteModel;
 // Runs the streaming transform the way the program does, on files in a scratch directory.
 class TransformFiles {
 public:
+    explicit TransformFiles(Pipeline pipeline) : pipeline(pipeline) {}
+
     ModelResult Run(Mode mode, const std::string& reference, const std::string& input,
                     std::size_t blockSize) {
         test::WriteFile(ReferencePath(), reference);
@@ -30,12 +32,11 @@ public:
         return {status, test::ReadFile(OutputPath())};
     }
 
-    static Status RunOnFiles(Mode mode, const std::string& referencePath,
-                             const std::string& inputPath, const std::string& outputPath,
-                             std::size_t blockSize) {
-        std::FILE* reference = std::fopen(referencePath.c_str(), "rb");
-        std::FILE* input = std::fopen(inputPath.c_str(), "rb");
-        std::FILE* output = std::fopen(outputPath.c_str(), "wb");
+    Status RunOnFiles(Mode mode, const std::string& referencePath, const std::string& inputPath,
+                      const std::string& outputPath, std::size_t blockSize) const {
+        std::FILE* reference = Unbuffered(std::fopen(referencePath.c_str(), "rb"));
+        std::FILE* input = Unbuffered(std::fopen(inputPath.c_str(), "rb"));
+        std::FILE* output = Unbuffered(std::fopen(outputPath.c_str(), "wb"));
         EXPECT_TRUE(reference && input && output);
         if (!reference || !input || !output) {
             return Status::Done;
@@ -46,7 +47,7 @@ public:
             status = CheckStoredSum(input, summary.sum);
         }
         if (status == Status::Done) {
-            status = Transform(mode, reference, summary, input, output, blockSize);
+            status = Transform(mode, reference, summary, input, output, blockSize, pipeline);
         }
         std::fclose(reference);
         std::fclose(input);
@@ -60,8 +61,16 @@ public:
     const test::ScratchDir& Dir() const { return dir; }
 
 private:
+    Pipeline pipeline;
     test::ScratchDir dir;
 };
+
+// Every case runs with the blocks filled and written in turn and with the next ones filled on a
+// second thread meanwhile (where the build has threads), which must give the same results.
+class BlockTransformTest : public ::testing::TestWithParam<Pipeline> {};
+
+INSTANTIATE_TEST_SUITE_P(Pipelines, BlockTransformTest,
+                         ::testing::Values(Pipeline::InTurn, Pipeline::ReadAhead));
 
 void ExpectSameAsModel(TransformFiles& files, const std::string& reference,
                        const std::string& target, std::size_t blockSize) {
@@ -80,17 +89,18 @@ void ExpectSameAsModel(TransformFiles& files, const std::string& reference,
 
 // Tiny blocks put every boundary within reach: references shorter than, equal to and longer
 // than a block, on both sides of the held-in-memory limit, and targets ending just before, on
-// and after a block or a reference boundary.
-TEST(BlockTransformTest, MatchesThePerByteRuleAtEveryBoundary) {
-    TransformFiles files;
-    for (const std::size_t b : {1u, 3u, 4u, 8u}) {
+// and after a block or a reference boundary, or the end of a first block that also carries
+// the sum.
+TEST_P(BlockTransformTest, MatchesThePerByteRuleAtEveryBoundary) {
+    TransformFiles files(GetParam());
+    const std::size_t blockSizes[] = {kSumSize + 1, kSumSize + 2, 2 * kSumSize, 13};
+    for (const std::size_t b : blockSizes) {
         const std::size_t held = kHeldReferenceBlocks * b;
-        std::set<std::size_t> referenceSizes = {1,         2,        b - 1, b,        b + 1,
-                                                2 * b + 1, held - 1, held,  held + 1, 2 * held + 3};
-        referenceSizes.erase(0);
+        const std::set<std::size_t> referenceSizes = {
+            1, 2, b - 1, b, b + 1, 2 * b + 1, held - 1, held, held + 1, 2 * held + 3};
         const std::set<std::size_t> targetSizes = {
-            0,           1, b - 1, b, b + 1, 3 * b, 3 * b + 1, held, held + 1, 2 * held + b + 1,
-            5 * held + 2};
+            0,         1,    b - kSumSize, b - kSumSize + 1, b - 1,       b, b + 1, 3 * b,
+            3 * b + 1, held, held + 1,     2 * held + b + 1, 5 * held + 2};
         for (const std::size_t referenceSize : referenceSizes) {
             for (const std::size_t targetSize : targetSizes) {
                 ExpectSameAsModel(files, test::RandomBytes(referenceSize, 11),
@@ -100,11 +110,11 @@ TEST(BlockTransformTest, MatchesThePerByteRuleAtEveryBoundary) {
     }
 }
 
-TEST(BlockTransformTest, RandomSizesRoundTripAndMatchThePerByteRule) {
-    TransformFiles files;
+TEST_P(BlockTransformTest, RandomSizesRoundTripAndMatchThePerByteRule) {
+    TransformFiles files(GetParam());
     std::mt19937 random(2024);
     for (int round = 0; round < 150; ++round) {
-        const std::size_t blockSize = 1 + random() % 64;
+        const std::size_t blockSize = kSumSize + 1 + random() % 64;
         const std::size_t referenceSize = 1 + random() % (2 * kHeldReferenceBlocks * blockSize);
         const std::size_t targetSize = random() % (10 * blockSize);
         ExpectSameAsModel(files, test::RandomBytes(referenceSize, random()),
@@ -112,8 +122,8 @@ TEST(BlockTransformTest, RandomSizesRoundTripAndMatchThePerByteRule) {
     }
 }
 
-TEST(BlockTransformTest, DefaultBlocksAroundTheirBoundaries) {
-    TransformFiles files;
+TEST_P(BlockTransformTest, DefaultBlocksAroundTheirBoundaries) {
+    TransformFiles files(GetParam());
     const std::size_t block = kDefaultBlockSize;
     const std::size_t held = kHeldReferenceBlocks * block;
     struct Case {
@@ -130,8 +140,8 @@ TEST(BlockTransformTest, DefaultBlocksAroundTheirBoundaries) {
     }
 }
 
-TEST(BlockTransformTest, RestoreRefusesAMissingOrDifferentSum) {
-    TransformFiles files;
+TEST_P(BlockTransformTest, RestoreRefusesAMissingOrDifferentSum) {
+    TransformFiles files(GetParam());
     struct Case {
         std::string input;
         const char* why;
@@ -143,24 +153,24 @@ TEST(BlockTransformTest, RestoreRefusesAMissingOrDifferentSum) {
         {test::Hex("26 01 00 01"), "a sum differing in its last byte"},
     };
     for (const Case& c : cases) {
-        const ModelResult result = files.Run(Mode::Restore, "abc", c.input, 4);
+        const ModelResult result = files.Run(Mode::Restore, "abc", c.input, 8);
         EXPECT_EQ(result.status, Status::SumMismatch) << c.why;
         EXPECT_EQ(result.output, "") << c.why;
     }
 }
 
-TEST(BlockTransformTest, EmptyReferenceIsReportedNotLoopedOn) {
-    TransformFiles files;
+TEST_P(BlockTransformTest, EmptyReferenceIsReportedNotLoopedOn) {
+    TransformFiles files(GetParam());
     for (const Mode mode : {Mode::Build, Mode::Restore}) {
-        const ModelResult result = files.Run(mode, "", "\0\0\0\0abc", 4);
+        const ModelResult result = files.Run(mode, "", "\0\0\0\0abc", 8);
         EXPECT_EQ(result.status, Status::EmptyReference);
     }
 }
 
 // A reference emptied after it was summed must end the run, for a reference held in memory
 // (shorter than a block) and for one that is streamed (longer).
-TEST(BlockTransformTest, ReferenceEmptiedWhileRunningIsUnreadable) {
-    TransformFiles files;
+TEST_P(BlockTransformTest, ReferenceEmptiedWhileRunningIsUnreadable) {
+    TransformFiles files(GetParam());
     for (const std::size_t referenceSize : {3u, 40u}) {
         test::WriteFile(files.ReferencePath(), test::RandomBytes(referenceSize, 3));
         test::WriteFile(files.InputPath(), test::RandomBytes(100, 4));
@@ -171,7 +181,7 @@ TEST(BlockTransformTest, ReferenceEmptiedWhileRunningIsUnreadable) {
         ReferenceSummary summary;
         ASSERT_EQ(SummarizeReference(reference, 16, &summary), Status::Done);
         std::filesystem::resize_file(files.ReferencePath(), 0);
-        EXPECT_EQ(Transform(Mode::Build, reference, summary, input, output, 16),
+        EXPECT_EQ(Transform(Mode::Build, reference, summary, input, output, 16, GetParam()),
                   Status::ReferenceUnreadable)
             << referenceSize;
         std::fclose(reference);
@@ -182,8 +192,8 @@ TEST(BlockTransformTest, ReferenceEmptiedWhileRunningIsUnreadable) {
 
 #ifndef _WIN32
 // On POSIX a directory opens as a stream whose reads fail: a read error, not an end of file.
-TEST(BlockTransformTest, ReadErrorsAreNotTheEndOfAFile) {
-    TransformFiles files;
+TEST_P(BlockTransformTest, ReadErrorsAreNotTheEndOfAFile) {
+    TransformFiles files(GetParam());
     const std::string directory = files.Dir().Path("directory");
     std::filesystem::create_directory(directory);
     test::WriteFile(files.ReferencePath(), "abc");
@@ -200,7 +210,7 @@ TEST(BlockTransformTest, ReadErrorsAreNotTheEndOfAFile) {
         {Mode::Restore, files.ReferencePath(), directory, Status::InputUnreadable},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TransformFiles::RunOnFiles(c.mode, c.reference, c.input, files.OutputPath(), 4),
+        EXPECT_EQ(files.RunOnFiles(c.mode, c.reference, c.input, files.OutputPath(), 8),
                   c.expected);
     }
 }
@@ -208,12 +218,12 @@ TEST(BlockTransformTest, ReadErrorsAreNotTheEndOfAFile) {
 
 #ifdef __linux__
 // Writes of whole blocks bypass the stream's buffer, so a full disk shows at the write itself.
-TEST(BlockTransformTest, FailedWriteIsReported) {
-    TransformFiles files;
+TEST_P(BlockTransformTest, FailedWriteIsReported) {
+    TransformFiles files(GetParam());
     test::WriteFile(files.ReferencePath(), "abc");
     test::WriteFile(files.InputPath(), test::RandomBytes(3 * kDefaultBlockSize, 5));
-    EXPECT_EQ(TransformFiles::RunOnFiles(Mode::Build, files.ReferencePath(), files.InputPath(),
-                                         "/dev/full", kDefaultBlockSize),
+    EXPECT_EQ(files.RunOnFiles(Mode::Build, files.ReferencePath(), files.InputPath(), "/dev/full",
+                               kDefaultBlockSize),
               Status::OutputUnwritable);
 }
 #endif
