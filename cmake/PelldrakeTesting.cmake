@@ -1,13 +1,23 @@
-# GoogleTest for every build: the system package natively, its sources (Debian's googletest
-# package) when cross-compiling for Windows. Tests of cross builds run through
-# CMAKE_CROSSCOMPILING_EMULATOR (Wine), so discovery waits until the tests run.
+# GoogleTest for every build: the installed package natively, built from its sources when
+# cross-compiling for Windows (PELLDRAKE_GOOGLETEST_SOURCE: Debian's googletest package keeps
+# them in /usr/src/googletest). Tests of cross builds run through CMAKE_CROSSCOMPILING_EMULATOR
+# (Wine), so discovery waits until the tests run.
 include(GoogleTest)
 
 if(CMAKE_CROSSCOMPILING)
+    find_path(PELLDRAKE_GOOGLETEST_SOURCE CMakeLists.txt
+              PATHS /usr/src/googletest/googletest /usr/local/src/googletest/googletest
+              DOC "The googletest folder of GoogleTest's sources, for builds of other platforms"
+              NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT PELLDRAKE_GOOGLETEST_SOURCE)
+        message(FATAL_ERROR "GoogleTest's sources were not found: install Debian's googletest "
+                            "package or set PELLDRAKE_GOOGLETEST_SOURCE, or build with "
+                            "-DPELLDRAKE_TESTS=OFF.")
+    endif()
     set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-    add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    add_subdirectory(${PELLDRAKE_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
     # GoogleTest's own sources are not held to our warning rules.
     target_compile_options(gtest PRIVATE -w)
     target_compile_options(gtest_main PRIVATE -w)

@@ -1,4 +1,4 @@
-#include "bitmap_file.h"
+#include "core/bitmap_file.h"
 
 #include <cstdint>
 

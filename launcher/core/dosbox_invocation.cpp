@@ -1,6 +1,8 @@
-#include "dosbox_invocation.h"
+#include "core/dosbox_invocation.h"
 
 #include <cstring>
+
+#include "core/host_path.h"
 
 namespace pelldrake {
 
@@ -49,20 +51,6 @@ std::optional<std::string> QuoteHostPath(const std::string& path) {
     return '"' + DoublePercent(path) + '"';
 }
 
-std::string JoinHostPath(const std::string& base, const std::vector<std::string>& components) {
-    std::string path = base;
-    for (const std::string& component : components) {
-        if (component.empty()) {
-            continue;
-        }
-        if (path.empty() || path.back() != '/') {
-            path += '/';
-        }
-        path += component;
-    }
-    return path;
-}
-
 }  // namespace
 
 bool IsDosName(const std::string& component) {
@@ -87,6 +75,9 @@ bool IsDosName(const std::string& component) {
 std::optional<std::vector<std::string>> ComposeDosBoxArguments(
     const std::string& hostBaseDir, const std::vector<std::string>& gameFolder,
     const std::string& exe, const std::string& cmd) {
+    if (hostBaseDir.empty()) {
+        return std::nullopt;
+    }
     // A folder reachable by its own names is entered with cd below the mounted base, so the game
     // sees the whole compilation as drive C. Any other name would need the emulator's generated
     // short alias, which depends on the order of the directory's entries and cannot be known

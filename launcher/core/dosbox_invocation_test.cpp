@@ -1,4 +1,4 @@
-#include "dosbox_invocation.h"
+#include "core/dosbox_invocation.h"
 
 #include <gtest/gtest.h>
 

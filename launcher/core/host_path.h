@@ -5,10 +5,21 @@
 
 namespace pelldrake {
 
-// The host path that a path composed the Windows way names: '\' and '/' both separate, empty
-// components vanish, and each component is found regardless of ASCII case. Components that
-// cannot be found, and all after them, stay as written. A relative path stays relative; one
-// without any component is "." (or "/" when it starts with a separator).
+// The components of a path composed the Windows way: '\' and '/' both separate, and empty
+// components vanish.
+std::vector<std::string> SplitWindowsPath(const std::string& path);
+
+// name below base with one '/' between them; name alone when base is empty.
+std::string JoinHostPath(const std::string& base, const std::string& name);
+// Each non-empty component below base in turn.
+std::string JoinHostPath(const std::string& base, const std::vector<std::string>& components);
+
+// On a POSIX host (Windows finds names regardless of case by itself):
+
+// The host path that a path composed the Windows way names: each component of it is found
+// regardless of ASCII case. Components that cannot be found, and all after them, stay as written.
+// A relative path stays relative; one without any component is "." (or "/" when it starts with
+// a separator).
 std::string ResolveHostPath(const std::string& composed);
 
 // The components of folder, a path below base composed the Windows way, as they are spelled on

@@ -1,4 +1,4 @@
-#include "host_path.h"
+#include "core/host_path.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

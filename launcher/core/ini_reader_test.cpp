@@ -1,4 +1,4 @@
-#include "ini_reader.h"
+#include "core/ini_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #endif
 
 #include "ini_corpus.h"
-#include "profile_parser.h"
+#include "core/profile_parser.h"
 
 namespace pelldrake {
 namespace {

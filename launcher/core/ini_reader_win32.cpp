@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "ini_reader.h"
-#include "profile_parser.h"
+#include "core/ini_reader.h"
+#include "core/profile_parser.h"
 
 namespace pelldrake {
 

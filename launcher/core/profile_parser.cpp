@@ -1,10 +1,10 @@
-#include "profile_parser.h"
+#include "core/profile_parser.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
-#include "text_encoding.h"
+#include "core/text_encoding.h"
 
 namespace pelldrake {
 

@@ -1,4 +1,4 @@
-#include "profile_parser.h"
+#include "core/profile_parser.h"
 
 #include <gtest/gtest.h>
 

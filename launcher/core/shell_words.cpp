@@ -1,4 +1,4 @@
-#include "shell_words.h"
+#include "core/shell_words.h"
 
 namespace pelldrake {
 

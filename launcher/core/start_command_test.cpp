@@ -1,4 +1,4 @@
-#include "start_command.h"
+#include "core/start_command.h"
 
 #include <gtest/gtest.h>
 

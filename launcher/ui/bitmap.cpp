@@ -12,8 +12,9 @@ void Bitmap::LoadFromFile(const std::string& path) {
     Clear();
     // The platform's own loader is handed only a file whose headers add up, so a damaged or
     // hostile picture shows the plain background instead of crashing or exhausting memory.
-    if (IsWellFormedBitmapFile(platform::ReadFileBytes(path, kMaxBitmapFileBytes))) {
-        LoadCheckedFile(path);
+    const std::string bytes = platform::ReadFileBytes(path, kMaxBitmapFileBytes);
+    if (IsWellFormedBitmapFile(bytes)) {
+        LoadChecked(path, bytes);
     }
 }
 

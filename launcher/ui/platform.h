@@ -76,8 +76,9 @@ public:
     Impl& GetImpl() const { return *impl; }
 
 private:
-    // The platform's loader, given a file already found to be a well-formed bitmap.
-    void LoadCheckedFile(const std::string& path);
+    // The platform's loader, given the bytes of the file at path once they are found to be a
+    // well-formed bitmap; a loader that must read the file itself takes its path.
+    void LoadChecked(const std::string& path, const std::string& bytes);
 
     std::unique_ptr<Impl> impl;
 };
@@ -148,17 +149,12 @@ public:
     // Copies between the controls and the fields (save: controls -> fields).
     bool UpdateData(bool saveAndValidate);
 
-    int TemplateId() const { return templateId; }
     // The dialog that owns this one while it is open: its parent, else the application's
     // main window (unless that is this dialog); null for none.
     Dialog* Owner() const;
 
     // The window.
     void SetCaption(const std::string& text);
-    std::string Caption() const;
-    bool IsVisible() const;
-    // False while a modal dialog that this window owns is open.
-    bool IsEnabled() const;
     bool IsIconic() const;
     Rect ClientRect() const;
     WindowPlacement GetPlacement() const;
@@ -171,16 +167,11 @@ public:
     bool HasSystemMenu() const;
     void AppendSystemMenuSeparator();
     void AppendSystemMenuItem(unsigned command, const std::string& text);
-    // The text of the system menu's entry with this command, "" when there is none.
-    std::string SystemMenuItemText(unsigned command) const;
 
     // The controls.
     void SetItemText(int id, const std::string& text);
-    std::string ItemText(int id) const;
     void EnableItem(int id, bool enable);
     void ShowItem(int id, bool show);
-    bool IsItemVisible(int id) const;
-    bool IsItemEnabled(int id) const;
     bool IsItemChecked(int id) const;
     void SetItemChecked(int id, bool checked);
     // The control's window rectangle in client coordinates of the dialog.

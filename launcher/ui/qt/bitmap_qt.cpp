@@ -5,22 +5,16 @@
 
 namespace pelldrake::ui {
 
-namespace {
-// As much as the launcher reads to check a picture at all.
-constexpr std::size_t kMaxBitmapFileBytes = 64u << 20;
-}  // namespace
-
 Bitmap::Bitmap() : impl(std::make_unique<Impl>()) {}
 
 Bitmap::~Bitmap() = default;
 
-void Bitmap::LoadCheckedFile(const std::string& path) {
-    // Decoded from the bytes read now rather than by opening the file again, and with the
-    // reader's own allocation limit: a file changed since the check or a picture too large
-    // for memory leaves the bitmap empty.
-    QByteArray bytes =
-        QByteArray::fromStdString(platform::ReadFileBytes(path, kMaxBitmapFileBytes));
-    QBuffer buffer(&bytes);
+void Bitmap::LoadChecked(const std::string& /*path*/, const std::string& bytes) {
+    // Decoded from the very bytes that were checked, never from a second read of a file that
+    // may have changed meanwhile, and within the reader's own allocation limit: a picture too
+    // large for memory leaves the bitmap empty.
+    QByteArray data = QByteArray::fromStdString(bytes);
+    QBuffer buffer(&data);
     QImageReader reader(&buffer, "bmp");
     const QImage image = reader.read();
     // BitBlt copies colours only: an alpha channel in the file has no say.

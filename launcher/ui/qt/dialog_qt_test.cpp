@@ -14,7 +14,7 @@
 
 #include "res/dialog_templates.h"
 #include "res/resource.h"
-#include "ui/qt/dialog_units.h"
+#include "ui/dialog_units.h"
 #include "ui/qt/impl_qt.h"
 #include "ui/tests/test_driver.h"
 
@@ -57,7 +57,7 @@ private:
     std::function<void(ScriptedDialog&)> script;
 };
 
-void PressKey(QWidget* window, int key) {
+void SendKeyPress(QWidget* window, int key) {
     QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
@@ -69,13 +69,13 @@ TEST(QtDialog, LaysOutTheTemplateInPixelsOfTheDialogFont) {
     ScriptedDialog dialog(IDD_LAUNCHER, [&](ScriptedDialog& d) {
         const QFontMetrics metrics(d.Window()->font());
         EXPECT_EQ(d.Window()->font().pointSize(), launcher->fontPointSize);
-        const qt::BaseUnits units = qt::BaseUnitsFromFont(
-            metrics.horizontalAdvance(QString::fromLatin1(qt::kAverageWidthSample)),
+        const BaseUnits units = BaseUnitsFromFont(
+            metrics.horizontalAdvance(QString::fromLatin1(kAverageWidthSample)),
             metrics.height());
         ASSERT_GT(units.cx, 0);
         ASSERT_GT(units.cy, 0);
 
-        const Rect client = qt::DialogUnitsToPixels(0, 0, launcher->width, launcher->height, units);
+        const Rect client = DialogUnitsToPixels(0, 0, launcher->width, launcher->height, units);
         EXPECT_EQ(d.ClientRect().Width(), client.Width());
         EXPECT_EQ(d.ClientRect().Height(), client.Height());
         EXPECT_EQ(d.Window()->minimumSize(), d.Window()->maximumSize()) << "fixed size";
@@ -83,14 +83,14 @@ TEST(QtDialog, LaysOutTheTemplateInPixelsOfTheDialogFont) {
         std::vector<QWidget*> tabStops;
         for (const res::ControlTemplate& control : launcher->controls) {
             const Rect expected =
-                qt::DialogUnitsToPixels(control.x, control.y, control.width, control.height, units);
+                DialogUnitsToPixels(control.x, control.y, control.width, control.height, units);
             const Rect actual = d.ItemRect(control.id);
             EXPECT_EQ(actual.left, expected.left) << control.id;
             EXPECT_EQ(actual.top, expected.top) << control.id;
             EXPECT_EQ(actual.right, expected.right) << control.id;
             EXPECT_EQ(actual.bottom, expected.bottom) << control.id;
-            EXPECT_EQ(d.IsItemVisible(control.id), control.visible) << control.id;
-            EXPECT_EQ(d.ItemText(control.id), control.text) << control.id;
+            EXPECT_EQ(IsItemVisible(d, control.id), control.visible) << control.id;
+            EXPECT_EQ(ItemText(d, control.id), control.text) << control.id;
             if (control.tabStop) {
                 tabStops.push_back(d.Control(control.id));
             }
@@ -105,7 +105,7 @@ TEST(QtDialog, LaysOutTheTemplateInPixelsOfTheDialogFont) {
             }
             EXPECT_EQ(next, tabStops[(i + 1) % tabStops.size()]) << "after tab stop " << i;
         }
-        EXPECT_EQ(d.Caption(), launcher->caption);
+        EXPECT_EQ(Caption(d), launcher->caption);
         d.EndDialog(kIdCancel);
     });
     EXPECT_EQ(dialog.Run(), kIdCancel);
@@ -134,8 +134,8 @@ TEST(QtDialog, ShowsIniBytesAsWindows1252UnlessTheyAreUtf8AndReturnThemAsSet) {
             d.SetCaption(c.bytes);
             EXPECT_EQ(static_cast<QGroupBox*>(d.Control(IDC_TITLE1))->title(), c.shown);
             EXPECT_EQ(d.Window()->windowTitle(), c.shown);
-            EXPECT_EQ(d.ItemText(IDC_TITLE1), c.bytes);
-            EXPECT_EQ(d.Caption(), c.bytes);
+            EXPECT_EQ(ItemText(d, IDC_TITLE1), c.bytes);
+            EXPECT_EQ(Caption(d), c.bytes);
         }
         d.EndDialog(kIdCancel);
     });
@@ -160,7 +160,7 @@ TEST_P(DialogKey, GivesTheCommandsOfTheWindowsDialogManager) {
             d.Control(GetParam().focusId)->setFocus();
         }
         d.SetItemText(IDC_TITLE1, "still open");
-        PressKey(d.Window(), GetParam().key);
+        SendKeyPress(d.Window(), GetParam().key);
         // A key that starts a game leaves the dialog open.
         if (GetParam().result == kStaysOpen) {
             d.EndDialog(kStaysOpen);

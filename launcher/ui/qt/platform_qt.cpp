@@ -1,21 +1,13 @@
-// The platform's small services on Linux: files, the current directory, string resources,
-// message boxes and the quit request.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+// The platform's small services on Qt: string resources, message boxes, the icon size and the
+// quit request.
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyle>
-#include <algorithm>
-#include <cerrno>
-#include <vector>
 
-#include "core/host_path.h"
-#include "core/text_encoding.h"
 #include "res/dialog_templates.h"
-#include "ui/qt/impl_qt.h"
+#include "ui/platform.h"
 #include "ui/qt/modal_loop_qt.h"
+#include "ui/qt/texts_qt.h"
 
 namespace pelldrake::ui::platform {
 
@@ -26,10 +18,9 @@ void ShowMessage(const std::string& text, const std::string& caption, MessageIco
         return;
     }
     QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Warning,
-                    QString::fromStdString(DisplayText(caption)),
-                    QString::fromStdString(DisplayText(text)), QMessageBox::Ok);
+                    qt::ShownText(caption), qt::ShownText(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    box.setProperty(qt::kMessageTextProperty, QByteArray::fromStdString(text));
+    qt::SetTextBytes(box, text);
     // No owner window, but nothing else of the launcher takes input meanwhile.
     box.setWindowModality(Qt::ApplicationModal);
     qt::ModalLoop loop;
@@ -40,48 +31,6 @@ void ShowMessage(const std::string& text, const std::string& caption, MessageIco
 
 void InitCommonControls() {
     // Qt's widgets need no registration.
-}
-
-std::string CurrentDirectory() {
-    std::vector<char> buffer(256);
-    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE) {
-            return "";
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-    return buffer.data();
-}
-
-std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
-    // Only a regular file is read: a FIFO or a device under the picture's name would block the
-    // launcher or feed it without end. O_NONBLOCK keeps the open itself from waiting on a FIFO.
-    const int fd = open(ResolveHostPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return "";
-    }
-    std::string bytes;
-    struct stat info;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        char chunk[65536];
-        while (bytes.size() < maxBytes) {
-            const ssize_t got = read(fd, chunk, std::min(sizeof chunk, maxBytes - bytes.size()));
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                break;
-            }
-            bytes.append(chunk, static_cast<std::size_t>(got));
-        }
-    }
-    close(fd);
-    return bytes;
-}
-
-std::string ShortPathName(const std::string& path) {
-    // POSIX file systems have no 8.3 names.
-    return path;
 }
 
 std::string LoadStringResource(int id) {

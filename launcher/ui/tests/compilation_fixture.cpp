@@ -81,25 +81,28 @@ std::vector<StartRecord> ReadStartRecords(const fs::path& standIn) {
     return records;
 }
 
-std::vector<StartRecord> WaitForStartRecords(const fs::path& standIn, std::size_t count) {
+bool WaitUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    std::vector<StartRecord> records = ReadStartRecords(standIn);
-    while (records.size() < count && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        records = ReadStartRecords(standIn);
-    }
-    return records;
-}
-
-bool WaitForFile(const fs::path& path) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!fs::exists(path)) {
+    while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
+}
+
+std::vector<StartRecord> WaitForStartRecords(const fs::path& standIn, std::size_t count) {
+    std::vector<StartRecord> records;
+    WaitUntil([&] {
+        records = ReadStartRecords(standIn);
+        return records.size() >= count;
+    });
+    return records;
+}
+
+bool WaitForFile(const fs::path& path) {
+    return WaitUntil([&] { return fs::exists(path); });
 }
 
 void Hold(const fs::path& standIn) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,15 @@ std::string UniqueName(const std::string& stem);
 // Every start the stand-in at path has recorded, oldest first.
 std::vector<StartRecord> ReadStartRecords(const std::filesystem::path& standIn);
 
-// Waits (up to a few seconds) until the stand-in at path has recorded count starts.
+// WaitUntil the stand-in at path has recorded count starts; what it recorded by then.
 std::vector<StartRecord> WaitForStartRecords(const std::filesystem::path& standIn,
                                              std::size_t count);
 
-// Waits (up to a few seconds) until the file exists; false if it never does.
+// Polls until done says so, for as long as a stalled Wine process may take; false if it never
+// does.
+bool WaitUntil(const std::function<bool()>& done);
+
+// WaitUntil the file exists.
 bool WaitForFile(const std::filesystem::path& path);
 
 // Makes the stand-in at path wait, once started, until Release.

@@ -5,17 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
+#include "bitmap_fixture.h"
 #include "core/start_command.h"
 #include "res/resource.h"
 #include "ui/about_dialog.h"
 #include "ui/launcher_app.h"
+#include "ui/launcher_dialog.h"
 #include "ui/platform.h"
 #include "ui/tests/compilation_fixture.h"
 #include "ui/tests/test_driver.h"
@@ -48,7 +50,7 @@ void RunLauncher(const std::function<void(Dialog&)>& script,
     Post([&] {
         Dialog* dialog = ActiveDialog();
         ASSERT_NE(dialog, nullptr) << "the launcher dialog did not open";
-        EXPECT_EQ(dialog->TemplateId(), IDD_LAUNCHER);
+        EXPECT_NE(dynamic_cast<LauncherDialog*>(dialog), nullptr);
         script(*dialog);
         scriptRan = true;
         if (ending == Ending::CloseWithQuitButton && ActiveDialog() == dialog) {
@@ -79,8 +81,8 @@ void Tick(Dialog& dialog) {
 
 void ExpectAlwaysThere(Dialog& dialog) {
     for (int id : {IDC_MANUAL, kIdCancel, IDC_CLOSE_ON_START}) {
-        EXPECT_TRUE(dialog.IsItemVisible(id)) << id;
-        EXPECT_TRUE(dialog.IsItemEnabled(id)) << id;
+        EXPECT_TRUE(IsItemVisible(dialog, id)) << id;
+        EXPECT_TRUE(IsItemEnabled(dialog, id)) << id;
     }
 }
 
@@ -110,20 +112,20 @@ TEST_P(SlotCount, ShowsExactlyTheConfiguredSlotsWithTheirTitles) {
     compilation.WriteIni(Ini(body));
 
     RunLauncher([&](Dialog& dialog) {
-        EXPECT_EQ(dialog.Caption(), name);
+        EXPECT_EQ(Caption(dialog), name);
         for (int slot = 1; slot <= 7; ++slot) {
             const bool shown = slot <= GetParam().visibleSlots;
             for (int id : {StartId(slot), TitleId(slot)}) {
-                EXPECT_EQ(dialog.IsItemVisible(id), shown) << "slot " << slot;
-                EXPECT_EQ(dialog.IsItemEnabled(id), shown) << "slot " << slot;
+                EXPECT_EQ(IsItemVisible(dialog, id), shown) << "slot " << slot;
+                EXPECT_EQ(IsItemEnabled(dialog, id), shown) << "slot " << slot;
             }
             if (shown) {
-                EXPECT_EQ(dialog.ItemText(TitleId(slot)), "Game number " + std::to_string(slot));
-                EXPECT_EQ(dialog.ItemText(StartId(slot)), "Starten");
+                EXPECT_EQ(ItemText(dialog, TitleId(slot)), "Game number " + std::to_string(slot));
+                EXPECT_EQ(ItemText(dialog, StartId(slot)), "Starten");
             }
         }
         ExpectAlwaysThere(dialog);
-        EXPECT_FALSE(dialog.IsItemVisible(IDC_ART_FRAME));
+        EXPECT_FALSE(IsItemVisible(dialog, IDC_ART_FRAME));
     });
 }
 
@@ -151,10 +153,10 @@ INSTANTIATE_TEST_SUITE_P(NumButtons, SlotCount,
 TEST(LauncherDialog, WithoutIniFileShowsNoSlotAndAnEmptyCaption) {
     Compilation compilation;
     RunLauncher([](Dialog& dialog) {
-        EXPECT_EQ(dialog.Caption(), "");
+        EXPECT_EQ(Caption(dialog), "");
         for (int slot = 1; slot <= 7; ++slot) {
-            EXPECT_FALSE(dialog.IsItemVisible(StartId(slot)));
-            EXPECT_FALSE(dialog.IsItemVisible(TitleId(slot)));
+            EXPECT_FALSE(IsItemVisible(dialog, StartId(slot)));
+            EXPECT_FALSE(IsItemVisible(dialog, TitleId(slot)));
         }
         ExpectAlwaysThere(dialog);
     });
@@ -168,13 +170,13 @@ TEST(LauncherDialog, MissingTitleGivesAnEmptyFrameCaptionAndTitlesKeepTheirBytes
             "e aus Stra\xDF"
             "burg\r\n"));
     RunLauncher([](Dialog& dialog) {
-        EXPECT_EQ(dialog.Caption(), "Spiele f\xFCr Kinder");
-        EXPECT_EQ(dialog.ItemText(TitleId(1)),
+        EXPECT_EQ(Caption(dialog), "Spiele f\xFCr Kinder");
+        EXPECT_EQ(ItemText(dialog, TitleId(1)),
                   "Gr\xFC\xDF"
                   "e aus Stra\xDF"
                   "burg");
-        EXPECT_EQ(dialog.ItemText(TitleId(2)), "");
-        EXPECT_EQ(dialog.ItemText(IDC_CLOSE_ON_START),
+        EXPECT_EQ(ItemText(dialog, TitleId(2)), "");
+        EXPECT_EQ(ItemText(dialog, IDC_CLOSE_ON_START),
                   "Launcher beim Starten schlie\xDF"
                   "en");
     });
@@ -193,42 +195,11 @@ TEST(LauncherDialog, CheckBoxStartsUncheckedWhateverItWasAtTheLastClose) {
 TEST(LauncherDialog, SystemMenuCarriesTheAboutEntry) {
     Compilation compilation;
     RunLauncher([](Dialog& dialog) {
-        EXPECT_EQ(dialog.SystemMenuItemText(IDM_ABOUT), "&About Thornquill...");
+        EXPECT_EQ(SystemMenuItemText(dialog, IDM_ABOUT), "&About Thornquill...");
     });
 }
 
 // ---- the picture ----
-
-// A 24-bit bitmap file of one colour.
-std::string SolidBitmap(int width, int height, unsigned rgb) {
-    const int stride = (width * 3 + 3) / 4 * 4;
-    const int imageSize = stride * height;
-    std::string file(54 + imageSize, '\0');
-    auto put32 = [&](int at, unsigned value) {
-        for (int i = 0; i < 4; ++i) {
-            file[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-        }
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put32(2, static_cast<unsigned>(file.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<unsigned>(width));
-    put32(22, static_cast<unsigned>(height));
-    file[26] = 1;
-    file[28] = 24;
-    put32(34, static_cast<unsigned>(imageSize));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int at = 54 + y * stride + x * 3;
-            file[at] = static_cast<char>(rgb & 0xFF);
-            file[at + 1] = static_cast<char>((rgb >> 8) & 0xFF);
-            file[at + 2] = static_cast<char>((rgb >> 16) & 0xFF);
-        }
-    }
-    return file;
-}
 
 constexpr unsigned kArtColour = 0xC81E28;
 
@@ -307,7 +278,7 @@ TEST(GameStart, DirectStartRunsTheProgramInItsFolderWithItsParameters) {
         EXPECT_TRUE(SameFolder(records[0].cwd, game.parent_path())) << records[0].cwd;
         EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"-level", "3", "-fast"}));
         // A direct start leaves the launcher as it was.
-        EXPECT_TRUE(dialog.IsVisible());
+        EXPECT_TRUE(IsVisible(dialog));
         EXPECT_EQ(ActiveDialog(), &dialog);
     });
 }
@@ -342,21 +313,33 @@ TEST(GameStart, ProgOtherThanLowerCaseDosboxStartsDirectly) {
     RunLauncher([&](Dialog& dialog) {
         Click(dialog, IDC_START1);
         EXPECT_EQ(WaitForStartRecords(game, 1).size(), 1u);
-        EXPECT_TRUE(dialog.IsVisible());
+        EXPECT_TRUE(IsVisible(dialog));
     });
     EXPECT_TRUE(ReadStartRecords(emulator).empty());
 }
 
-TEST(GameStart, HiddenSlotCannotBeStarted) {
+TEST(GameStart, HiddenSlotIsNeverReachedFromTheKeyboard) {
     Compilation compilation;
-    const fs::path game = compilation.PlaceStandIn("GAME2/" + ProgramName("game"));
-    compilation.WriteIni(
-        Ini("NumButtons=1\r\nGame2Path=GAME2\r\nGame2Exe=" + ProgramName("game") + "\r\n"));
+    const fs::path shown = compilation.PlaceStandIn("GAME1/" + ProgramName("game"));
+    const fs::path hidden = compilation.PlaceStandIn("GAME2/" + ProgramName("game"));
+    compilation.WriteIni(Ini("NumButtons=1\r\nGame1Path=GAME1\r\nGame1Exe=" + ProgramName("game") +
+                             "\r\nGame2Path=GAME2\r\nGame2Exe=" + ProgramName("game") + "\r\n"));
     RunLauncher([&](Dialog& dialog) {
-        Click(dialog, IDC_START2);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // Twice round the tab order, with Space on every Start button on the way.
+        std::set<int> reached;
+        for (int press = 0; press < 8; ++press) {
+            const int focused = FocusedItem(dialog);
+            reached.insert(focused);
+            if (focused >= IDC_START1 && focused <= IDC_START7) {
+                PressKey(dialog, Key::Space);
+            }
+            PressKey(dialog, Key::Tab);
+        }
+        EXPECT_EQ(reached, (std::set<int>{IDC_START1, IDC_MANUAL, kIdCancel, IDC_CLOSE_ON_START}));
+        // The keyboard does start the slot that is shown.
+        EXPECT_EQ(WaitForStartRecords(shown, 2).size(), 2u);
     });
-    EXPECT_TRUE(ReadStartRecords(game).empty());
+    EXPECT_TRUE(ReadStartRecords(hidden).empty());
 }
 
 TEST(GameStart, CloseOnStartEndsTheLauncherAfterADirectStart) {
@@ -412,7 +395,8 @@ TEST(DosBoxStart, HidesTheLauncherUntilTheEmulatorEndsAndRestoresItsPlacement) {
         bool lockHeldWhileRunning = false;
         std::thread watcher([&] {
             if (WaitForFile(StartedMarker(emulator))) {
-                visibleWhileRunning = dialog.IsVisible();
+                // The launcher hides right after the start, while the emulator comes up.
+                visibleWhileRunning = !WaitUntil([&] { return !IsVisible(dialog); });
                 lockHeldWhileRunning = platform::CreateNamedMutex(name).AlreadyExisted();
             }
             Release(emulator);
@@ -422,7 +406,7 @@ TEST(DosBoxStart, HidesTheLauncherUntilTheEmulatorEndsAndRestoresItsPlacement) {
 
         EXPECT_FALSE(visibleWhileRunning);
         EXPECT_TRUE(lockHeldWhileRunning);
-        EXPECT_TRUE(dialog.IsVisible());
+        EXPECT_TRUE(IsVisible(dialog));
         const WindowPlacement after = dialog.GetPlacement();
         EXPECT_EQ(after.normalPosition.left, before.normalPosition.left);
         EXPECT_EQ(after.normalPosition.top, before.normalPosition.top);
@@ -434,11 +418,7 @@ TEST(DosBoxStart, HidesTheLauncherUntilTheEmulatorEndsAndRestoresItsPlacement) {
 
         const auto records = ReadStartRecords(emulator);
         ASSERT_EQ(records.size(), 1u);
-        const std::string baseDir = platform::CurrentDirectory();
-        ExpectDosBoxStartedAs(
-            records[0],
-            DosBoxStart{baseDir, platform::ShortPathName(baseDir), "KROETE", "KROETE.EXE", "/fast"},
-            compilation.Root().string());
+        ExpectKroeteStartedInDosBox(records[0], platform::CurrentDirectory());
     });
 }
 
@@ -465,7 +445,7 @@ class FailedDosBoxStart : public ::testing::TestWithParam<FailedStartCase> {};
 TEST_P(FailedDosBoxStart, DoesNotHideAndTheBoxStillEndsTheLauncher) {
     Compilation compilation;
     compilation.WriteIni(DosBoxIni(UniqueName("No DOSBox")));
-    HostEmulatorsHidden noHostEmulator;
+    const SearchPathOverride noHostEmulator(compilation.Root() / "no programs");
     const bool ticked = GetParam().ticked;
     RunLauncher(
         [&](Dialog& dialog) {
@@ -475,14 +455,14 @@ TEST_P(FailedDosBoxStart, DoesNotHideAndTheBoxStillEndsTheLauncher) {
             std::optional<MessageBoxSeen> shown;
             bool visibleMeanwhile = false;
             Post([&] {
-                visibleMeanwhile = dialog.IsVisible();
+                visibleMeanwhile = IsVisible(dialog);
                 shown = DismissMessageBox();
             });
             Click(dialog, IDC_START3);
             // The platform, not the launcher, tells the user what is missing.
             EXPECT_TRUE(shown.has_value());
             EXPECT_TRUE(visibleMeanwhile);
-            EXPECT_TRUE(dialog.IsVisible());
+            EXPECT_TRUE(IsVisible(dialog));
         },
         ticked ? Ending::EndsByItself : Ending::CloseWithQuitButton);
 }
@@ -512,7 +492,7 @@ TEST(SingleInstance, SecondLauncherOfTheSameCompilationIsRefused) {
 
     // Once the first launcher has ended, a new one starts normally.
     first.Close();
-    RunLauncher([&](Dialog& dialog) { EXPECT_EQ(dialog.Caption(), name); });
+    RunLauncher([&](Dialog& dialog) { EXPECT_EQ(Caption(dialog), name); });
 }
 
 struct SideBySideCase {
@@ -560,16 +540,16 @@ TEST(AboutBox, ShowsTheNoticeEachTimeWhileTheLauncherWaits) {
             Post([&] {
                 Dialog* about = ActiveDialog();
                 ASSERT_NE(about, nullptr);
-                ASSERT_EQ(about->TemplateId(), IDD_ABOUT);
-                EXPECT_EQ(about->Caption(), "About Pelldrake");
-                EXPECT_EQ(about->ItemText(IDC_NOTICE), notice);
-                EXPECT_FALSE(launcher.IsEnabled());
+                ASSERT_NE(dynamic_cast<AboutDialog*>(about), nullptr);
+                EXPECT_EQ(Caption(*about), "About Pelldrake");
+                EXPECT_EQ(ItemText(*about, IDC_NOTICE), notice);
+                EXPECT_FALSE(IsEnabled(launcher));
                 seen = true;
                 Click(*about, kIdOk);
             });
             SendSysCommand(launcher, IDM_ABOUT);
             EXPECT_TRUE(seen) << "time " << time;
-            EXPECT_TRUE(launcher.IsEnabled());
+            EXPECT_TRUE(IsEnabled(launcher));
             EXPECT_EQ(ActiveDialog(), &launcher);
         }
     });

@@ -23,6 +23,14 @@ Dialog* ActiveDialog();
 // nothing.
 void Click(Dialog& dialog, int id);
 
+enum class Key { Tab, Space, Enter, Escape };
+
+// Presses and releases a key in the dialog as the user would, with the focus where it is.
+void PressKey(Dialog& dialog, Key key);
+
+// The ID of the dialog's control that has the focus; 0 when none has it.
+int FocusedItem(const Dialog& dialog);
+
 // Chooses a command from the dialog's system menu (WM_SYSCOMMAND).
 void SendSysCommand(Dialog& dialog, unsigned command);
 
@@ -31,6 +39,21 @@ struct MessageBoxSeen {
     std::string caption;
     std::optional<MessageIcon> icon;
 };
+
+// What the user sees of a dialog, as the Windows functions report it: texts as the 8-bit bytes
+// they were set from (GetWindowTextA), shown and enabled states (IsWindowVisible,
+// IsWindowEnabled).
+std::string Caption(const Dialog& dialog);
+// Whether the dialog's window is shown (a minimised one is); also asked from another thread
+// while the dialog's own thread waits.
+bool IsVisible(const Dialog& dialog);
+// False while a modal dialog that this one owns is open.
+bool IsEnabled(const Dialog& dialog);
+std::string ItemText(const Dialog& dialog, int id);
+bool IsItemVisible(const Dialog& dialog, int id);
+bool IsItemEnabled(const Dialog& dialog, int id);
+// The text of the system menu's entry with this command; "" when there is none.
+std::string SystemMenuItemText(const Dialog& dialog, unsigned command);
 
 // Reads and dismisses the message box shown on this thread now, whoever showed it (our code
 // or the platform's shell); nullopt if none is shown.

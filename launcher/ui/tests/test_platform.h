@@ -3,10 +3,9 @@
 // What differs between the platforms in the launcher's tests: file names of programs and what
 // the stand-in emulator sees of a DOSBox start. One file per backend defines these.
 
+#include <filesystem>
 #include <string>
 #include <vector>
-
-#include "core/start_command.h"
 
 namespace pelldrake::ui::testing {
 
@@ -20,18 +19,19 @@ struct StartRecord {
     std::vector<std::string> arguments;
 };
 
-// Checks with GoogleTest that the stand-in emulator in the compilation at root was started as
-// this platform's launcher starts DOSBox for start.
-void ExpectDosBoxStartedAs(const StartRecord& record, const DosBoxStart& start,
-                           const std::string& root);
+// Checks with GoogleTest that the stand-in emulator was started as this platform's launcher
+// starts DOSBox, in the compilation at baseDir, for the game "KROETE.EXE /fast" in the folder
+// KROETE: the expected command line is written out in full.
+void ExpectKroeteStartedInDosBox(const StartRecord& record, const std::string& baseDir);
 
-// While it lives, no emulator of the host is found outside the compilation folder.
-class HostEmulatorsHidden {
+// While it lives, programs are looked for only in folder (which it creates), so that none of
+// the host's is found.
+class SearchPathOverride {
 public:
-    HostEmulatorsHidden();
-    ~HostEmulatorsHidden();
-    HostEmulatorsHidden(const HostEmulatorsHidden&) = delete;
-    HostEmulatorsHidden& operator=(const HostEmulatorsHidden&) = delete;
+    explicit SearchPathOverride(const std::filesystem::path& folder);
+    ~SearchPathOverride();
+    SearchPathOverride(const SearchPathOverride&) = delete;
+    SearchPathOverride& operator=(const SearchPathOverride&) = delete;
 
 private:
     std::string saved;

@@ -11,8 +11,9 @@ Bitmap::~Bitmap() {
     Clear();
 }
 
-void Bitmap::LoadCheckedFile(const std::string& path) {
-    // In its own size, as a device-independent section.
+void Bitmap::LoadChecked(const std::string& path, const std::string& /*bytes*/) {
+    // From the file, as the launcher has always loaded its picture: in its own size, as a
+    // device-independent section.
     impl->handle =
         static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0,
                                         LR_CREATEDIBSECTION | LR_DEFAULTSIZE | LR_LOADFROMFILE));

@@ -75,17 +75,6 @@ HWND Item(const Dialog& dialog, int id) {
     return GetDlgItem(WindowOf(dialog), id);
 }
 
-std::string WindowText(HWND window) {
-    if (window == nullptr) {
-        return std::string();
-    }
-    const int length = GetWindowTextLengthA(window);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    const int copied = GetWindowTextA(window, text.data(), length + 1);
-    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
-    return text;
-}
-
 WINDOWPLACEMENT ToNative(const WindowPlacement& placement) {
     WINDOWPLACEMENT native{};
     native.length = sizeof native;
@@ -141,18 +130,6 @@ void Dialog::SetCaption(const std::string& text) {
     SetWindowTextA(WindowOf(*this), text.c_str());
 }
 
-std::string Dialog::Caption() const {
-    return WindowText(WindowOf(*this));
-}
-
-bool Dialog::IsVisible() const {
-    return IsWindowVisible(WindowOf(*this)) != FALSE;
-}
-
-bool Dialog::IsEnabled() const {
-    return IsWindowEnabled(WindowOf(*this)) != FALSE;
-}
-
 bool Dialog::IsIconic() const {
     return ::IsIconic(WindowOf(*this)) != FALSE;
 }
@@ -196,27 +173,8 @@ void Dialog::AppendSystemMenuItem(unsigned command, const std::string& text) {
     AppendMenuA(GetSystemMenu(WindowOf(*this), FALSE), MF_STRING, command, text.c_str());
 }
 
-std::string Dialog::SystemMenuItemText(unsigned command) const {
-    HMENU menu = GetSystemMenu(WindowOf(*this), FALSE);
-    if (menu == nullptr) {
-        return std::string();
-    }
-    const int length = GetMenuStringA(menu, command, nullptr, 0, MF_BYCOMMAND);
-    if (length <= 0) {
-        return std::string();
-    }
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    const int copied = GetMenuStringA(menu, command, text.data(), length + 1, MF_BYCOMMAND);
-    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
-    return text;
-}
-
 void Dialog::SetItemText(int id, const std::string& text) {
     SetDlgItemTextA(WindowOf(*this), id, text.c_str());
-}
-
-std::string Dialog::ItemText(int id) const {
-    return WindowText(Item(*this, id));
 }
 
 void Dialog::EnableItem(int id, bool enable) {
@@ -225,14 +183,6 @@ void Dialog::EnableItem(int id, bool enable) {
 
 void Dialog::ShowItem(int id, bool show) {
     ShowWindow(Item(*this, id), show ? SW_SHOW : SW_HIDE);
-}
-
-bool Dialog::IsItemVisible(int id) const {
-    return IsWindowVisible(Item(*this, id)) != FALSE;
-}
-
-bool Dialog::IsItemEnabled(int id) const {
-    return IsWindowEnabled(Item(*this, id)) != FALSE;
 }
 
 bool Dialog::IsItemChecked(int id) const {

@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <atomic>
-
 #include "ui/platform.h"
 
 namespace pelldrake::ui {
@@ -25,8 +23,7 @@ struct Canvas::Impl {
 };
 
 struct Dialog::Impl {
-    // Read from other threads (IsVisible while the dialog's thread waits for the emulator).
-    std::atomic<HWND> window{nullptr};
+    HWND window = nullptr;
     // Set while the dialog manager's own background erase runs, so that the dialog procedure
     // it calls back lets that erase through instead of handing it to OnEraseBkgnd again.
     bool inDefaultErase = false;

@@ -96,6 +96,9 @@ std::string ClassName(HWND window) {
 }
 
 std::string Text(HWND window) {
+    if (window == nullptr) {
+        return std::string();
+    }
     const int length = GetWindowTextLengthA(window);
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), length + 1)));
@@ -145,6 +148,10 @@ std::string MessageText(HWND box) {
     return std::string();
 }
 
+HWND WindowOf(const Dialog& dialog) {
+    return static_cast<HWND>(dialog.NativeWindow());
+}
+
 }  // namespace
 
 void Post(std::function<void()> fn) {
@@ -173,7 +180,7 @@ Dialog* ActiveDialog() {
 }
 
 void Click(Dialog& dialog, int id) {
-    HWND button = GetDlgItem(static_cast<HWND>(dialog.NativeWindow()), id);
+    HWND button = GetDlgItem(WindowOf(dialog), id);
     // The mouse reaches neither a hidden nor a disabled button.
     if (button == nullptr || !IsWindowVisible(button) || !IsWindowEnabled(button)) {
         return;
@@ -181,8 +188,75 @@ void Click(Dialog& dialog, int id) {
     SendMessageA(button, BM_CLICK, 0, 0);
 }
 
+void PressKey(Dialog& dialog, Key key) {
+    HWND window = WindowOf(dialog);
+    HWND focus = GetFocus();
+    HWND target = focus != nullptr && IsChild(window, focus) ? focus : window;
+    const WPARAM virtualKey = key == Key::Tab     ? VK_TAB
+                              : key == Key::Space ? VK_SPACE
+                              : key == Key::Enter ? VK_RETURN
+                                                  : VK_ESCAPE;
+    // Through the dialog manager, as the dialog's message loop hands every keyboard message to
+    // it: Tab, Enter and Escape are its own, Space goes on to the focused control.
+    for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
+        const LPARAM repeatAndState = message == WM_KEYDOWN ? 1 : static_cast<LPARAM>(0xC0000001u);
+        MSG keyMessage{target, message, virtualKey, repeatAndState, GetTickCount(), {0, 0}};
+        if (!IsWindow(window) || !IsDialogMessageA(window, &keyMessage)) {
+            TranslateMessage(&keyMessage);
+            DispatchMessageA(&keyMessage);
+        }
+        if (!IsWindow(target)) {
+            return;
+        }
+    }
+}
+
+int FocusedItem(const Dialog& dialog) {
+    HWND focus = GetFocus();
+    return focus != nullptr && IsChild(WindowOf(dialog), focus) ? GetDlgCtrlID(focus) : 0;
+}
+
+std::string Caption(const Dialog& dialog) {
+    return Text(WindowOf(dialog));
+}
+
+bool IsVisible(const Dialog& dialog) {
+    return IsWindowVisible(WindowOf(dialog)) != FALSE;
+}
+
+bool IsEnabled(const Dialog& dialog) {
+    return IsWindowEnabled(WindowOf(dialog)) != FALSE;
+}
+
+std::string ItemText(const Dialog& dialog, int id) {
+    return Text(GetDlgItem(WindowOf(dialog), id));
+}
+
+bool IsItemVisible(const Dialog& dialog, int id) {
+    return IsWindowVisible(GetDlgItem(WindowOf(dialog), id)) != FALSE;
+}
+
+bool IsItemEnabled(const Dialog& dialog, int id) {
+    return IsWindowEnabled(GetDlgItem(WindowOf(dialog), id)) != FALSE;
+}
+
+std::string SystemMenuItemText(const Dialog& dialog, unsigned command) {
+    HMENU menu = GetSystemMenu(WindowOf(dialog), FALSE);
+    if (menu == nullptr) {
+        return std::string();
+    }
+    const int length = GetMenuStringA(menu, command, nullptr, 0, MF_BYCOMMAND);
+    if (length <= 0) {
+        return std::string();
+    }
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    const int copied = GetMenuStringA(menu, command, text.data(), length + 1, MF_BYCOMMAND);
+    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
+    return text;
+}
+
 void SendSysCommand(Dialog& dialog, unsigned command) {
-    SendMessageA(static_cast<HWND>(dialog.NativeWindow()), WM_SYSCOMMAND, command, 0);
+    SendMessageA(WindowOf(dialog), WM_SYSCOMMAND, command, 0);
 }
 
 std::optional<MessageBoxSeen> DismissMessageBox() {
@@ -232,7 +306,7 @@ void DiscardQuitRequest() {
 }
 
 std::optional<unsigned> PixelAt(Dialog& dialog, Point at) {
-    HWND window = static_cast<HWND>(dialog.NativeWindow());
+    HWND window = WindowOf(dialog);
     HDC dc = GetDC(window);
     if (dc == nullptr) {
         return std::nullopt;

@@ -27,23 +27,7 @@ namespace fs = std::filesystem;
 using ui::testing::ReadStartRecords;
 using ui::testing::UniqueName;
 using ui::testing::WaitForStartRecords;
-
-// Wine now and then stalls a process for many seconds; waits end as soon as their condition holds.
-constexpr auto kPatience = std::chrono::seconds(60);
-
-// ---- waiting ----
-
-// Polls until done says so or the patience runs out; returns whether it did.
-bool WaitUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
+using ui::testing::WaitUntil;
 
 // ---- windows of another process ----
 

@@ -1,0 +1,39 @@
+#pragma once
+
+// The window of a dialog on Qt: the Windows dialog manager's keyboard, close box, system menu
+// and painting conventions, each handed to the Dialog's handlers.
+
+#include <QDialog>
+
+#include "ui/dialog_keys.h"
+#include "ui/platform.h"
+
+namespace pelldrake::ui::qt {
+
+// It hides, shows and ends only as its Dialog tells it.
+class DialogWindow : public QDialog {
+public:
+    // appWindow: a window of its own with a taskbar entry, rather than a dialog over its owner.
+    DialogWindow(Dialog& dialog, QWidget* ownerWindow, bool appWindow);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void ShowSystemMenu(const QPoint& at);
+
+    Dialog& dialog;
+};
+
+// A key as the dialog manager handles it: the command it gives, or a beep.
+void PressDialogKey(Dialog& dialog, DialogKey key);
+
+// A command of the system menu, handled as WM_SYSCOMMAND: the dialog's handler first, then the
+// default handling of the commands that have one here.
+void DispatchSysCommand(Dialog& dialog, unsigned command);
+
+}  // namespace pelldrake::ui::qt
