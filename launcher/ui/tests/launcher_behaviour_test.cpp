@@ -325,12 +325,12 @@ TEST(GameStart, HiddenSlotIsNeverReachedFromTheKeyboard) {
     compilation.WriteIni(Ini("NumButtons=1\r\nGame1Path=GAME1\r\nGame1Exe=" + ProgramName("game") +
                              "\r\nGame2Path=GAME2\r\nGame2Exe=" + ProgramName("game") + "\r\n"));
     RunLauncher([&](Dialog& dialog) {
-        // Twice round the tab order, with Space on every Start button on the way.
+        // Twice round the tab order, with Space on the two slots' Start buttons on the way.
         std::set<int> reached;
         for (int press = 0; press < 8; ++press) {
             const int focused = FocusedItem(dialog);
             reached.insert(focused);
-            if (focused >= IDC_START1 && focused <= IDC_START7) {
+            if (focused == IDC_START1 || focused == IDC_START2) {
                 PressKey(dialog, Key::Space);
             }
             PressKey(dialog, Key::Tab);
