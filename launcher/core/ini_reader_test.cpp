@@ -13,8 +13,8 @@
 #include <sys/stat.h>
 #endif
 
-#include "ini_corpus.h"
 #include "core/profile_parser.h"
+#include "ini_corpus.h"
 
 namespace pelldrake {
 namespace {

@@ -155,9 +155,12 @@ bool Has(const std::map<std::string, bool>& styles, const std::string& name) {
 std::optional<ControlKind> KindOf(const std::string& windowClass,
                                   const std::map<std::string, bool>& styles) {
     const std::pair<const char*, ControlKind> kinds[] = {
-        {"BS_PUSHBUTTON", ControlKind::PushButton}, {"BS_DEFPUSHBUTTON", ControlKind::DefPushButton},
-        {"BS_AUTOCHECKBOX", ControlKind::AutoCheckBox}, {"BS_GROUPBOX", ControlKind::GroupBox},
-        {"SS_BITMAP", ControlKind::StaticBitmap},   {"SS_LEFT", ControlKind::StaticText},
+        {"BS_PUSHBUTTON", ControlKind::PushButton},
+        {"BS_DEFPUSHBUTTON", ControlKind::DefPushButton},
+        {"BS_AUTOCHECKBOX", ControlKind::AutoCheckBox},
+        {"BS_GROUPBOX", ControlKind::GroupBox},
+        {"SS_BITMAP", ControlKind::StaticBitmap},
+        {"SS_LEFT", ControlKind::StaticText},
     };
     for (const auto& [style, kind] : kinds) {
         const bool button = std::string(style).rfind("BS_", 0) == 0;

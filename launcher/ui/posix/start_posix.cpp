@@ -41,8 +41,8 @@ Process StartDosBox(const DosBoxStart& start) {
     const HostStart& run = *plan.start;
     posix::StartResult started = posix::SpawnChild(run.program, run.arguments, run.directory);
     if (!started.process.IsValid()) {
-        Tell("DOSBox (\"" + run.file + "\") could not be started: " +
-             std::strerror(started.error) + ".");
+        Tell("DOSBox (\"" + run.file + "\") could not be started: " + std::strerror(started.error) +
+             ".");
     }
     return std::move(started.process);
 }

@@ -109,8 +109,8 @@ void BuildControls(Dialog& dialog, const res::DialogTemplate& dialogTemplate, QW
             }
             previousTabStop = widget;
         }
-        impl.controls.push_back(Dialog::Impl::Control{control.id, control.kind, control.noPrefix,
-                                                      widget});
+        impl.controls.push_back(
+            Dialog::Impl::Control{control.id, control.kind, control.noPrefix, widget});
         ApplyText(impl.controls.back(), control.text);
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             const int id = control.id;

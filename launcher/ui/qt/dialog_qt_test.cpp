@@ -70,8 +70,7 @@ TEST(QtDialog, LaysOutTheTemplateInPixelsOfTheDialogFont) {
         const QFontMetrics metrics(d.Window()->font());
         EXPECT_EQ(d.Window()->font().pointSize(), launcher->fontPointSize);
         const BaseUnits units = BaseUnitsFromFont(
-            metrics.horizontalAdvance(QString::fromLatin1(kAverageWidthSample)),
-            metrics.height());
+            metrics.horizontalAdvance(QString::fromLatin1(kAverageWidthSample)), metrics.height());
         ASSERT_GT(units.cx, 0);
         ASSERT_GT(units.cy, 0);
 

@@ -17,9 +17,12 @@ std::string ProgramName(const std::string& stem) {
 void ExpectKroeteStartedInDosBox(const StartRecord& record, const std::string& baseDir) {
     // The native emulator gets its commands as separate arguments and runs in the compilation's
     // emulator folder.
-    const std::vector<std::string> expected{
-        "-c", "mount C \"" + baseDir + "\"", "-c", "C:",   "-c",          "cd \\KROETE",
-        "-c", "KROETE.EXE /fast",             "-c", "exit", "-fullscreen", "-noconsole"};
+    const std::vector<std::string> expected{"-c",          "mount C \"" + baseDir + "\"",
+                                            "-c",          "C:",
+                                            "-c",          "cd \\KROETE",
+                                            "-c",          "KROETE.EXE /fast",
+                                            "-c",          "exit",
+                                            "-fullscreen", "-noconsole"};
     EXPECT_EQ(record.arguments, expected);
     std::error_code error;
     EXPECT_TRUE(fs::equivalent(fs::path(record.cwd), fs::path(baseDir) / "dosbox-0.74", error))

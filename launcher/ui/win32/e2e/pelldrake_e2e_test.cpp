@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "core/start_command.h"
 #include "res/dialog_templates.h"
 #include "res/resource.h"
 #include "ui/tests/compilation_fixture.h"
@@ -411,11 +410,16 @@ TEST_F(PelldrakeE2E, DosBoxStartHidesTheLauncherWhileTheEmulatorRunsAndHoldsTheC
 
     const auto records = ReadStartRecords(emulator);
     ASSERT_EQ(records.size(), 1u);
-    const StartCommand expected = ComposeDosBoxStart(
-        DosBoxStart{root.string(), ShortRoot(), "KROETE", "KROETE.COM", "/fast"});
-    EXPECT_NE(ShortRoot(), root.string()) << "the test folder has no short name to check";
-    EXPECT_EQ(records[0].commandLine, "\"" + expected.file + "\" " + expected.parameters);
-    EXPECT_EQ(records[0].cwd, expected.directory);
+    // The emulator's own command line, written out: the drive mounted whole, the game's folder
+    // named by the short form of the compilation's path.
+    const std::string shortRoot = ShortRoot();
+    EXPECT_NE(shortRoot, root.string()) << "the test folder has no short name to check";
+    const std::string drive = root.string().substr(0, 1);
+    EXPECT_EQ(records[0].commandLine,
+              "\"" + root.string() + "\\dosbox-0.74\\dosbox.exe\" -c \"mount " + drive + " " +
+                  drive + ":\\\" -c " + drive + ": -c \"cd " + shortRoot +
+                  "\\KROETE\" -c \"KROETE.COM /fast\" -c exit " + "-fullscreen -noconsole");
+    EXPECT_EQ(records[0].cwd, shortRoot + "\\dosbox-0.74");
 
     Click(dialog, IDCANCEL);
     EXPECT_TRUE(launcher.WaitForEnd());
