@@ -26,6 +26,10 @@ FileFacts InspectFile(const std::string& path);
 // A regular file the user may execute and that is not a DOS or Windows program.
 bool IsNativeExecutable(const std::string& path);
 
+// Whether folder holds the launcher's INI file, named as the launcher names it and found
+// regardless of case.
+bool HoldsLauncherIni(const std::string& folder);
+
 // The first of the candidates that IsNativeExecutable; none if there is none.
 std::optional<std::string> FirstNativeExecutable(const std::vector<std::string>& candidates);
 

@@ -6,6 +6,8 @@
 #include <cerrno>
 
 #include "core/host_file.h"
+#include "core/host_path.h"
+#include "core/launcher_keys.h"
 
 namespace pelldrake {
 
@@ -77,6 +79,11 @@ bool IsNativeExecutable(const std::string& path) {
     const FileFacts facts = InspectFile(path);
     return facts.exists && !facts.isDirectory && facts.executable &&
            !IsWindowsProgramHeader(facts.head);
+}
+
+bool HoldsLauncherIni(const std::string& folder) {
+    const FileFacts facts = InspectFile(ResolveHostPath(JoinHostPath(folder, keys::kIniFile)));
+    return facts.exists && !facts.isDirectory;
 }
 
 std::optional<std::string> FirstNativeExecutable(const std::vector<std::string>& candidates) {

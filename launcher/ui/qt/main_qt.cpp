@@ -1,21 +1,78 @@
-// The Linux launcher's entry: the Qt application, then the application object's start routine.
-#include <QApplication>
+// The Linux launcher's entry: the command line, the compilation's folder made the working
+// directory (named, or chosen where the current folder holds none), then the application
+// object's start routine, as the launcher runs when started inside the compilation.
+#include <unistd.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "core/host_file.h"
+#include "core/launcher_arguments.h"
 #include "ui/launcher_app.h"
+#include "ui/qt/compilation_chooser_qt.h"
 
 namespace {
+
+constexpr const char* kCommand = "pelldrake";
 
 // The one application object, constructed before main as the framework expects it.
 pelldrake::ui::LauncherApp theApp;
 
+bool EnterFolder(const std::string& folder) {
+    if (chdir(folder.c_str()) == 0) {
+        return true;
+    }
+    std::fprintf(stderr, "%s: cannot open the folder '%s': %s\n", kCommand, folder.c_str(),
+                 std::strerror(errno));
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The launcher takes no command-line options, Qt's own included.
+    using pelldrake::LauncherArguments;
+    const LauncherArguments arguments =
+        pelldrake::ParseLauncherArguments(std::vector<std::string>(argv + 1, argv + argc));
+    switch (arguments.action) {
+        case LauncherArguments::Action::Help:
+            std::fputs(pelldrake::LauncherUsage(kCommand).c_str(), stdout);
+            return 0;
+        case LauncherArguments::Action::Version:
+            std::printf("%s %s\n", kCommand, PELLDRAKE_VERSION);
+            return 0;
+        case LauncherArguments::Action::BadUsage:
+            std::fprintf(stderr, "%s: %s\n%s", kCommand, arguments.problem.c_str(),
+                         pelldrake::LauncherUsage(kCommand).c_str());
+            return 2;
+        case LauncherArguments::Action::Run:
+            break;
+    }
+    // The named folder is the compilation, whatever the desktop or the shell started us in.
+    if (arguments.folder && !EnterFolder(*arguments.folder)) {
+        return 2;
+    }
+
+    // Qt takes none of the arguments: they are ours.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);
     // Hiding the launcher during a game or closing a message box must not end the
     // application: only the launcher's own logic ends it.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Started from the menu, the launcher is in the home folder: it asks for the compilation.
+    if (!arguments.folder && !pelldrake::HoldsLauncherIni(".")) {
+        const std::optional<std::string> chosen = pelldrake::ui::qt::ChooseCompilationFolder(
+            QFile::encodeName(QDir::homePath()).toStdString(), pelldrake::HoldsLauncherIni);
+        if (!chosen) {
+            return 0;
+        }
+        if (!EnterFolder(*chosen)) {
+            return 2;
+        }
+    }
     return pelldrake::ui::RunApp();
 }

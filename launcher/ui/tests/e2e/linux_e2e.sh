@@ -3,8 +3,15 @@
 # from the keyboard; the real DOSBox running the sample's nasm-built game from a compilation
 # folder whose path has blanks and mixed case; a second launcher of the same compilation
 # refused while the first runs.
-# Usage: linux_e2e.sh PELLDRAKE SAMPLE_COMPILATION [SCREENSHOT_DIR]
+# Usage: linux_e2e.sh [--folder-argument] PELLDRAKE SAMPLE_COMPILATION [SCREENSHOT_DIR]
+# The launcher is started inside the compilation, as on Windows, or with --folder-argument from
+# elsewhere with the compilation's folder as its argument, as a player starts an installed one.
 set -euo pipefail
+by_argument=false
+if [ "${1:-}" = --folder-argument ]; then
+    by_argument=true
+    shift
+fi
 pelldrake=$1
 sample=$2
 shots=${3:-}
@@ -28,7 +35,6 @@ trap cleanup EXIT
 compilation="$work/Thornquill Test Sammlung/Mixed Case Root"
 mkdir -p "$compilation"
 cp -r "$sample"/. "$compilation"/
-cp "$pelldrake" "$compilation/Pelldrake"
 rm -f "$compilation/KROETE/PLAYED.TXT"
 
 # Everything the launcher and DOSBox keep per user stays in this run's folder.
@@ -37,13 +43,22 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 title="Thornquill Klassiker-Sammlung"
 
-(cd "$compilation" && exec ./Pelldrake) &
+$by_argument || cp "$pelldrake" "$compilation/Pelldrake"
+start_launcher() {
+    if $by_argument; then
+        (cd "$HOME" && exec "$pelldrake" "$compilation")
+    else
+        (cd "$compilation" && exec ./Pelldrake)
+    fi
+}
+
+start_launcher &
 first=$!
 window=$(wait_for_window "$title") || fail "the launcher did not open"
 [ -z "$shots" ] || screenshot "$shots/linux-launcher.png"
 
 echo "A second launcher of the same compilation is refused with its message and ends."
-(cd "$compilation" && exec ./Pelldrake) &
+start_launcher &
 second=$!
 refusal=$(wait_for_window "^Error$") || fail "the second launcher showed no message"
 [ -z "$shots" ] || screenshot "$shots/linux-already-running.png"

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The Linux launcher's command line as a user meets it in a terminal: help and version on
+# stdout with status 0; an unknown option, two folders, or a folder that cannot be entered said
+# on stderr with status 2 - all before any window opens, so no display is needed.
+# Usage: linux_command_line.sh PELLDRAKE
+set -uo pipefail
+pelldrake=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+touch "$work/a file"
+failures=0
+
+# expect STATUS STREAM PATTERN -- ARGUMENTS...: the run ends with STATUS, STREAM (stdout or
+# stderr) matches PATTERN, and the other stream is empty.
+expect() {
+    local status=$1 stream=$2 pattern=$3
+    shift 4
+    env -u DISPLAY -u WAYLAND_DISPLAY "$pelldrake" "$@" >"$work/stdout" 2>"$work/stderr"
+    local got=$?
+    local other=stderr
+    [ "$stream" = stdout ] || other=stdout
+    if [ $got -ne "$status" ] || ! grep -q -- "$pattern" "$work/$stream" || [ -s "$work/$other" ]; then
+        echo "FAILED: pelldrake $* ended with $got; stdout: $(cat "$work/stdout"); stderr: $(cat "$work/stderr")"
+        failures=$((failures + 1))
+    fi
+}
+
+expect 0 stdout '^Usage: pelldrake \[FOLDER\]' -- --help
+expect 0 stdout '^Usage: pelldrake \[FOLDER\]' -- -h
+expect 0 stdout '^pelldrake [0-9][0-9.]*$' -- --version
+expect 2 stderr "unknown option '--bogus'" -- --bogus
+expect 2 stderr 'only one folder' -- "$work" "$work"
+expect 2 stderr "cannot open the folder '$work/missing'" -- "$work/missing"
+expect 2 stderr "cannot open the folder '$work/a file'" -- "$work/a file"
+
+[ $failures -eq 0 ] && echo passed
+exit $((failures > 0))
