@@ -2,6 +2,8 @@
 # SP3 in the 32-bit build, resources, and the check of what the programs import.
 enable_language(RC)
 add_compile_definitions(_WIN32_WINNT=0x0501 WINVER=0x0501 NOMINMAX WIN32_LEAN_AND_MEAN)
+# The shipping build's programs carry no symbol table and no debug sections.
+add_link_options($<$<CONFIG:MinSizeRel>:-s>)
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     add_link_options(-Wl,--major-subsystem-version,5,--minor-subsystem-version,1
                      -Wl,--major-os-version,5,--minor-os-version,1)

@@ -1,23 +1,39 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Pelldrake and Plyshift need on Debian 12: the
-# native toolchain and Qt 6, mingw-w64 for the Windows builds, 64-bit Wine to run them, Xvfb,
-# DOSBox and nasm. Installs only what is missing; needs root (or sudo).
+# Installs from Debian 12's packages what a job needs, and only what is missing; needs root (or
+# sudo).
+#   install-deps.sh sample    building the Linux launcher and running it on the sample
+#   install-deps.sh package   also the i686 Windows toolchain and Debian's packaging checks
+#   install-deps.sh all       everything: also the tests, the x86_64 toolchain and Wine
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ pkg-config googletest libgtest-dev
-    qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2
-    g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-posix
-    binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
-    wine wine64
+sample=(
+    cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
+    fonts-dejavu-core fonts-liberation2 dosbox nasm xdg-utils
     xvfb xauth x11-utils xdotool imagemagick
-    dosbox nasm
+)
+package=(
+    "${sample[@]}"
+    g++-mingw-w64-i686-win32 binutils-mingw-w64-i686 dpkg-dev lintian desktop-file-utils
+)
+all=(
+    "${package[@]}"
+    googletest libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
 )
 
+case "${1:-all}" in
+    sample) wanted=("${sample[@]}") ;;
+    package) wanted=("${package[@]}") ;;
+    all) wanted=("${all[@]}") ;;
+    *)
+        echo "Usage: $0 [sample|package|all]" >&2
+        exit 2
+        ;;
+esac
+
 missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
+for name in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$name")
     fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Linux launcher and opens it on the sample compilation. On a desktop the launcher
-# simply opens. With no display it runs on a virtual one: it starts the DOS game once from the
+# Builds the Linux launcher (a release build, no tests, no Windows toolchains) and opens it on the
+# sample compilation. On a desktop the launcher simply opens. With no display it runs on a virtual one: it starts the DOS game once from the
 # keyboard, as a player would, and saves screenshots of the launcher, of the game in DOSBox and
 # of the launcher back after the game.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-scripts/install-deps.sh
+scripts/install-deps.sh sample
 
-cmake --preset linux >/dev/null
-cmake --build --preset linux --target Pelldrake sample_compilation
-compilation="$root/build/linux/examples/compilation"
+cmake --preset linux-release >/dev/null
+cmake --build --preset linux-release --target Pelldrake sample_compilation
+compilation="$root/build/linux-release/examples/compilation"
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     cd "$compilation"

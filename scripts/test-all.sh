@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything - Linux (Qt launcher), Linux under sanitizers, Windows i686 (the shipping
-# build) and Windows x86_64 - and runs every test: the native ones, and the Windows ones under
-# 64-bit Wine, all on a virtual display.
+# Builds everything - Linux (Qt launcher), Linux under sanitizers, Windows x86_64, and the
+# release packages from the Linux release build and Windows i686 (the shipping build) - and runs
+# every test: the native ones, the Windows ones under 64-bit Wine, all on a virtual display, and
+# the checks of the packages.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -37,8 +38,9 @@ step "INI readers: ours against Windows' GetPrivateProfileStringA (Wine) over th
 sh launcher/core/tools/ini_diff.sh build/linux/launcher/core/tools/ini_corpus \
     build/linux/launcher/core/tools/ini_probe build/win64/launcher/core/tools/ini_probe.exe
 
-step "build win32 (i686, the shipping build)"
-cmake --preset win32 >/dev/null
-cmake --build --preset win32
+step "release packages (the Debian package and the i686 Windows zip), checked"
+scripts/package.sh
+packaging/check_packages.sh build/linux-release/packages/pelldrake_*_amd64.deb \
+    build/win32/packages/pelldrake-*-windows-i686.zip build/linux-release/examples/compilation
 
 step "all builds and tests passed"
