@@ -5,9 +5,9 @@
 # that they are the stripped i686 programs and that they import only what Windows XP has.
 # Usage: check_packages.sh DEB ZIP SAMPLE_COMPILATION
 set -euo pipefail
-deb=$1
-zip=$2
-sample=$3
+deb=$(realpath "$1")
+zip=$(realpath "$2")
+sample=$(realpath "$3")
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
