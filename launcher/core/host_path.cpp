@@ -1,5 +1,7 @@
 #include "core/host_path.h"
 
+#include "core/text_encoding.h"
+
 namespace pelldrake {
 
 std::vector<std::string> SplitWindowsPath(const std::string& path) {
@@ -19,6 +21,20 @@ std::vector<std::string> SplitWindowsPath(const std::string& path) {
         components.push_back(component);
     }
     return components;
+}
+
+std::string HostPathText(const std::string& hostPath) {
+    std::string text;
+    std::string::size_type start = 0;
+    for (;;) {
+        const std::string::size_type slash = hostPath.find('/', start);
+        text += DisplayText(hostPath.substr(start, slash - start));
+        if (slash == std::string::npos) {
+            return text;
+        }
+        text += '/';
+        start = slash + 1;
+    }
 }
 
 std::string JoinHostPath(const std::string& base, const std::string& name) {

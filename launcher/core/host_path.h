@@ -9,6 +9,11 @@ namespace pelldrake {
 // components vanish.
 std::vector<std::string> SplitWindowsPath(const std::string& path);
 
+// A path of the host as UTF-8 for a message: each component is read as display text by itself,
+// since a path found on the host joins names spelled by the host with components it could not
+// find, still in the INI file's encoding.
+std::string HostPathText(const std::string& hostPath);
+
 // name below base with one '/' between them; name alone when base is empty.
 std::string JoinHostPath(const std::string& base, const std::string& name);
 // Each non-empty component below base in turn.
@@ -16,10 +21,11 @@ std::string JoinHostPath(const std::string& base, const std::vector<std::string>
 
 // On a POSIX host (Windows finds names regardless of case by itself):
 
-// The host path that a path composed the Windows way names: each component of it is found
-// regardless of ASCII case. Components that cannot be found, and all after them, stay as written.
-// A relative path stays relative; one without any component is "." (or "/" when it starts with
-// a separator).
+// The host path that a path composed the Windows way names: each component of it is found as
+// Windows would find it, as text and regardless of case (see MatchHostName), whether the INI file
+// and the host spell it in the same encoding or not. Components that cannot be found, and all
+// after them, stay as written. A relative path stays relative; one without any component is "."
+// (or "/" when it starts with a separator).
 std::string ResolveHostPath(const std::string& composed);
 
 // The components of folder, a path below base composed the Windows way, as they are spelled on

@@ -3,25 +3,14 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <algorithm>
+#include <utility>
 
 #include "core/host_file.h"
+#include "core/name_match.h"
 
 namespace pelldrake {
 
 namespace {
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Only ASCII letters fold: the INI bytes and the host's names need not share an encoding, so
-// folding anything else could pair names that merely look alike.
-bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerAscii(x) == LowerAscii(y);
-           });
-}
 
 bool Exists(const std::string& path) {
     struct stat info;
@@ -35,7 +24,7 @@ std::vector<std::string> EntriesMatching(const std::string& directory, const std
         return matches;
     }
     while (const dirent* entry = readdir(listing)) {
-        if (EqualIgnoringAsciiCase(entry->d_name, name)) {
+        if (MatchHostName(name, entry->d_name) != NameMatch::None) {
             matches.push_back(entry->d_name);
         }
     }
@@ -43,33 +32,31 @@ std::vector<std::string> EntriesMatching(const std::string& directory, const std
     return matches;
 }
 
-// The entry of directory that name stands for, "" when there is none. Windows holds at most one
-// entry per name regardless of case; where the host holds several, the choice must not depend
-// on the order the directory happens to list them in: a folder when more components follow
-// (only a folder can lead on), then the exact spelling, then the first name in byte order.
+// The entry of directory that name stands for, "" when there is none. Names are compared as
+// text, not just byte for byte apart from ASCII case: the INI file is written in Windows-1252,
+// while the host keeps its names in UTF-8, perhaps decomposed, so the letters beyond ASCII are
+// decoded on both sides before their case is ignored as Windows ignores it. Windows holds at most
+// one entry per name regardless of case; where the host holds several, the choice must not depend
+// on the order the directory happens to list them in: a folder when more components follow (only
+// a folder can lead on), then the closest match, then the first name in byte order.
 std::string FindEntry(const std::string& directory, const std::string& name, bool folderWanted) {
     const std::string exact = JoinHostPath(directory, name);
     if (Exists(exact) && (!folderWanted || IsHostFolder(exact))) {
         return name;
     }
     std::vector<std::string> matches = EntriesMatching(directory, name);
-    if (matches.empty()) {
-        return std::string();
-    }
-    std::sort(matches.begin(), matches.end(), [&](const std::string& a, const std::string& b) {
-        if (folderWanted) {
-            const bool aFolder = IsHostFolder(JoinHostPath(directory, a));
-            const bool bFolder = IsHostFolder(JoinHostPath(directory, b));
-            if (aFolder != bFolder) {
-                return aFolder;
+    if (folderWanted) {
+        std::vector<std::string> folders;
+        for (const std::string& match : matches) {
+            if (IsHostFolder(JoinHostPath(directory, match))) {
+                folders.push_back(match);
             }
         }
-        if ((a == name) != (b == name)) {
-            return a == name;
+        if (!folders.empty()) {
+            matches = std::move(folders);
         }
-        return a < b;
-    });
-    return matches.front();
+    }
+    return ChooseHostName(name, matches).value_or(std::string());
 }
 
 // "." and ".." are left to the file system, which knows where they lead (a symbolic link may

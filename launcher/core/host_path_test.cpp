@@ -24,12 +24,16 @@ protected:
         for (const char* folder : {"Comp Dir/Game1", "Comp Dir/MANUALS", "Comp Dir/both",
                                    "Comp Dir/DATA", "Comp Dir/Data",
                                    "Comp Dir/\xC3\x9C"
-                                   "ber"}) {
+                                   "ber",
+                                   "Comp Dir/Spiele fu\xCC\x88r Kinder", "Comp Dir/M\xC3\x9CLL"}) {
             fs::create_directories(root + "/" + folder);
         }
         for (const char* file :
              {"Comp Dir/Game1/Game.EXE", "Comp Dir/MANUALS/handbuch.pdf", "Comp Dir/BOTH",
-              "Comp Dir/both/x.txt", "Comp Dir/readme.TXT", "Comp Dir/README.txt"}) {
+              "Comp Dir/both/x.txt", "Comp Dir/readme.TXT", "Comp Dir/README.txt",
+              "Comp Dir/Spiele fu\xCC\x88r Kinder/Gro\xC3\x9F"
+              "e.txt",
+              "Comp Dir/M\xC3\x9CLL/x.txt", "Comp Dir/m\xC3\xBCll", "Comp Dir/alt-\xE4"}) {
             std::ofstream(root + "/" + file) << "x";
         }
         ASSERT_TRUE(getcwd(savedDirectory, sizeof savedDirectory) != nullptr);
@@ -66,15 +70,26 @@ const ResolveCase kBelowRoot[] = {
     {"comp dir\\data", "Comp Dir/DATA"},
     {"comp dir\\Data", "Comp Dir/Data"},
     {"comp dir\\readme.txt", "Comp Dir/README.txt"},
-    // Only ASCII letters fold.
+    // Names are compared as text: Windows-1252 or UTF-8 in the INI file, UTF-8 on the host,
+    // composed or not, with the case of umlauts ignored as well.
     {"comp dir\\\xC3\xBC"
      "ber",
-     "Comp Dir/\xC3\xBC"
+     "Comp Dir/\xC3\x9C"
      "ber"},
-    {"comp dir\\\xC3\x9C"
+    {"comp dir\\\xFC"
      "BER",
      "Comp Dir/\xC3\x9C"
      "ber"},
+    {"comp dir\\SPIELE F\xDCR KINDER\\gro\xDF"
+     "e.TXT",
+     "Comp Dir/Spiele fu\xCC\x88r Kinder/Gro\xC3\x9F"
+     "e.txt"},
+    {"comp dir\\spiele f\xFCr kinder\\GROSSE.TXT", "Comp Dir/Spiele fu\xCC\x88r Kinder/GROSSE.TXT"},
+    {"comp dir\\m\xFCll", "Comp Dir/m\xC3\xBCll"},
+    {"comp dir\\m\xFCll\\x.txt", "Comp Dir/M\xC3\x9CLL/x.txt"},
+    // A name that is not UTF-8 on the host is found byte for byte, ignoring ASCII case.
+    {"comp dir\\ALT-\xE4", "Comp Dir/alt-\xE4"},
+    {"comp dir\\alt-\xC4", "Comp Dir/alt-\xC4"},
 };
 
 TEST_F(HostPathTest, FindsAbsolutePathsRegardlessOfCase) {
@@ -118,6 +133,22 @@ TEST_F(HostPathTest, ResolvesAFolderBelowABase) {
     ASSERT_EQ(chdir(root.c_str()), 0);
     EXPECT_EQ(ResolveFolderBelow("", "comp dir\\game1"),
               (std::vector<std::string>{"Comp Dir", "Game1"}));
+}
+
+TEST(HostPathText, ReadsEachComponentInItsOwnEncoding) {
+    const ResolveCase cases[] = {
+        {"/home/j\xC3\xBCrgen/Spiele f\xFCr Kinder/run.sh",
+         "/home/j\xC3\xBCrgen/Spiele f\xC3\xBCr Kinder/run.sh"},
+        {"Stra\xDF"
+         "e//\x80/",
+         "Stra\xC3\x9F"
+         "e//\xE2\x82\xAC/"},
+        {"", ""},
+        {"/", "/"},
+    };
+    for (const ResolveCase& c : cases) {
+        EXPECT_EQ(HostPathText(c.composed), c.resolved) << c.composed;
+    }
 }
 
 }  // namespace

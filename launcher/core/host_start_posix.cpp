@@ -6,6 +6,7 @@
 #include "core/host_path.h"
 #include "core/program_search.h"
 #include "core/shell_words.h"
+#include "core/text_encoding.h"
 
 namespace pelldrake {
 
@@ -14,8 +15,9 @@ namespace {
 // A DOSBox for Linux in the compilation's emulator folder.
 const std::string kNativeEmulator = std::string(kDosBoxFolder) + "\\dosbox";
 
+// A path as a message shows it; its components may be in either encoding.
 std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
+    return "\"" + HostPathText(path) + "\"";
 }
 
 HostStartPlan Problem(const std::string& text) {
@@ -47,11 +49,13 @@ HostStartPlan PlanShellOpen(const StartCommand& start, const char* pathVariable)
         case DirectStartKind::NativeProgram:
         case DirectStartKind::WindowsProgram: {
             // Split as a shell would split the command line, but run without one: nothing in
-            // the INI file is expanded or executed on the way.
-            const std::optional<std::vector<std::string>> words = SplitShellWords(start.parameters);
+            // the INI file is expanded or executed on the way. Programs here, Wine included, take
+            // their arguments in UTF-8, where Windows hands on the INI file's code page.
+            const std::string parameters = DisplayText(start.parameters);
+            const std::optional<std::vector<std::string>> words = SplitShellWords(parameters);
             if (!words) {
-                return Problem("The parameters " + Quoted(start.parameters) + " of " +
-                               Quoted(file) + " cannot be read: a quote is not closed.");
+                return Problem("The parameters \"" + parameters + "\" of " + Quoted(file) +
+                               " cannot be read: a quote is not closed.");
             }
             if (kind == DirectStartKind::NativeProgram) {
                 return Run(file, file, *words, directory);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/host_path.h"
 #include "core/host_start.h"
 #include "ui/platform.h"
 #include "ui/posix/process_posix.h"
@@ -27,7 +28,8 @@ Process ShellOpen(const StartCommand& start) {
     const HostStart& run = *plan.start;
     posix::StartResult started = posix::StartDetached(run.program, run.arguments, run.directory);
     if (!started.process.IsValid()) {
-        Tell("\"" + run.file + "\" could not be started: " + std::strerror(started.error) + ".");
+        Tell("\"" + HostPathText(run.file) +
+             "\" could not be started: " + std::strerror(started.error) + ".");
     }
     return std::move(started.process);
 }
@@ -41,8 +43,8 @@ Process StartDosBox(const DosBoxStart& start) {
     const HostStart& run = *plan.start;
     posix::StartResult started = posix::SpawnChild(run.program, run.arguments, run.directory);
     if (!started.process.IsValid()) {
-        Tell("DOSBox (\"" + run.file + "\") could not be started: " + std::strerror(started.error) +
-             ".");
+        Tell("DOSBox (\"" + HostPathText(run.file) +
+             "\") could not be started: " + std::strerror(started.error) + ".");
     }
     return std::move(started.process);
 }
