@@ -90,13 +90,15 @@ TEST(ShellOpen, RunsWindowsProgramsInWine) {
     compilation.WriteFile("GAME/GAME.EXE", "MZ\x90");
     const SearchPathOverride path(wine.parent_path());
     EXPECT_FALSE(RunStart([&] {
-                     return platform::ShellOpen(ComposeDirectStart(
-                         "game", "game.exe", compilation.Root().string(), "/fast /level:3"));
+                     return platform::ShellOpen(
+                         ComposeDirectStart("game", "game.exe", compilation.Root().string(),
+                                            "/fast /level:3 /name:Kr\xF6te"));
                  }).has_value());
     const auto records = WaitForStartRecords(wine, 1);
     ASSERT_EQ(records.size(), 1u);
+    // Wine reads its arguments as UTF-8 and hands them on in the Windows code page.
     EXPECT_EQ(records[0].arguments, (std::vector<std::string>{Folder(compilation, "GAME/GAME.EXE"),
-                                                              "/fast", "/level:3"}));
+                                                              "/fast", "/level:3", "/name:Kröte"}));
     EXPECT_TRUE(fs::equivalent(records[0].cwd, compilation.Root() / "GAME"));
 }
 
@@ -136,7 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"no_wine", "GAME.EXE", "game.exe", "", "wine package"},
                       MissingCase{"no_opener", "readme.txt", "readme.txt", "", "xdg-utils"},
                       MissingCase{"open_quote", "GAME.EXE", "game.exe", "\"-level 3",
-                                  "quote is not closed"}),
+                                  "quote is not closed"},
+                      // Names and parameters from the INI file in Windows-1252, shown right.
+                      MissingCase{"umlaut_not_found", "readme.txt", "Kr\xF6te.exe", "",
+                                  "/GAME/Kröte.exe\" was not found."},
+                      MissingCase{"umlaut_open_quote", "GAME.EXE", "game.exe",
+                                  "\"Gro\xDF"
+                                  "e Kr\xF6te",
+                                  "The parameters \"\"Große Kröte\" of"}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
 
 DosBoxStart KroeteStart(const Compilation& compilation) {
@@ -194,6 +203,43 @@ TEST(StartDosBox, PassesOverAWindowsEmulatorToTheHostsInTheirOrder) {
     EXPECT_TRUE(ReadStartRecords(x).empty());
     // Without the host's emulator in the compilation, it still runs in the emulator folder.
     EXPECT_TRUE(fs::equivalent(records[0].cwd, compilation.Root() / "dosbox-0.74"));
+}
+
+TEST(StartDosBox, MountsAGameFolderNamedWithUmlautsAsTheHostSpellsIt) {
+    Compilation compilation;
+    const fs::path emulator = compilation.PlaceStandIn("dosbox-0.74/dosbox");
+    // Decomposed, as some archives and file systems keep it.
+    compilation.WriteFile(
+        "Nebel fu\xCC\x88r Gro\xC3\x9F"
+        "e/KROETE.COM",
+        "\xC3");
+    const DosBoxStart start{compilation.Root().string(), compilation.Root().string(),
+                            "NEBEL F\xDCR GRO\xDF"
+                            "E",
+                            "KROETE.COM", "/gro\xDF"};
+    Process process;
+    EXPECT_FALSE(RunStart([&] { return platform::StartDosBox(start); }, &process).has_value());
+    ASSERT_TRUE(process.IsValid());
+    process.Wait();
+    const auto records = ReadStartRecords(emulator);
+    ASSERT_EQ(records.size(), 1u);
+    // Not a DOS name, so the folder itself is drive C. The DOS command keeps the INI file's bytes,
+    // as DOSBox gets them on Windows.
+    const std::vector<std::string> expected{"-c",
+                                            "mount C \"" +
+                                                Folder(compilation,
+                                                       "Nebel fu\xCC\x88r Gro\xC3\x9F"
+                                                       "e") +
+                                                "\"",
+                                            "-c",
+                                            "C:",
+                                            "-c",
+                                            "KROETE.COM /gro\xDF",
+                                            "-c",
+                                            "exit",
+                                            "-fullscreen",
+                                            "-noconsole"};
+    EXPECT_EQ(records[0].arguments, expected);
 }
 
 TEST(StartedProcesses, LeaveNoZombieBehind) {

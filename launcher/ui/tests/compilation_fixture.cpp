@@ -15,8 +15,8 @@ namespace {
 // Wine now and then stalls a process for many seconds; waits end as soon as their condition holds.
 constexpr auto kPatience = std::chrono::seconds(60);
 
-fs::path WithSuffix(const fs::path& path, const char* suffix) {
-    return fs::path(path.string() + suffix);
+fs::path WithSuffix(fs::path path, const char* suffix) {
+    return path += suffix;
 }
 
 }  // namespace
@@ -43,13 +43,13 @@ void Compilation::WriteIni(const std::string& bytes) {
 }
 
 void Compilation::WriteFile(const std::string& relative, const std::string& bytes) {
-    const fs::path path = root / fs::path(relative);
+    const fs::path path = root / fs::u8path(relative);
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 fs::path Compilation::PlaceStandIn(const std::string& relative) {
-    const fs::path path = root / fs::path(relative);
+    const fs::path path = root / fs::u8path(relative);
     fs::create_directories(path.parent_path());
     fs::copy_file(PELLDRAKE_STAND_IN, path, fs::copy_options::overwrite_existing);
     return path;

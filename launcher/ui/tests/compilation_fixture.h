@@ -22,7 +22,7 @@ public:
 
     // Writes Pelldrake.ini with exactly these bytes.
     void WriteIni(const std::string& bytes);
-    // Writes a file below the root.
+    // Writes a file below the root. Names below the root are UTF-8 on every platform.
     void WriteFile(const std::string& relative, const std::string& bytes);
     // Puts a copy of the stand-in program at relative (e.g. "GAME1/game.exe").
     std::filesystem::path PlaceStandIn(const std::string& relative);

@@ -14,6 +14,7 @@
 
 #include "bitmap_fixture.h"
 #include "core/start_command.h"
+#include "core/text_encoding.h"
 #include "res/resource.h"
 #include "ui/about_dialog.h"
 #include "ui/launcher_app.h"
@@ -264,24 +265,70 @@ TEST(LauncherDialog, PictureIsCutAtTheFrameEdges) {
 
 // ---- direct starts and the manual ----
 
-TEST(GameStart, DirectStartRunsTheProgramInItsFolderWithItsParameters) {
+// A program's arguments as text: the stand-in records them in its platform's encoding, the INI
+// file's code page on Windows and UTF-8 on Linux.
+std::vector<std::string> ArgumentsAsText(const StartRecord& record) {
+    std::vector<std::string> text;
+    for (const std::string& argument : record.arguments) {
+        text.push_back(DisplayText(argument));
+    }
+    return text;
+}
+
+// A game's folder and program as the disk names them (UTF-8) and as the INI file spells them.
+struct DirectStartCase {
+    const char* name;
+    const char* folderOnDisk;
+    const char* programOnDisk;
+    const char* iniPath;
+    const char* iniProgram;
+    const char* iniCmd;
+    std::vector<std::string> arguments;
+};
+
+class DirectStart : public ::testing::TestWithParam<DirectStartCase> {};
+
+TEST_P(DirectStart, RunsTheProgramInItsFolderWithItsParameters) {
     Compilation compilation;
-    const fs::path game = compilation.PlaceStandIn("Space Game/" + ProgramName("game"));
-    compilation.WriteIni(
-        Ini("NumButtons=1\r\nGame1Name=Space\r\nGame1Prog=direct\r\n"
-            "Game1Path=Space Game\r\nGame1Exe=" +
-            ProgramName("game") + "\r\nGame1Cmd=-level 3 -fast\r\n"));
+    const DirectStartCase& c = GetParam();
+    const fs::path game =
+        compilation.PlaceStandIn(std::string(c.folderOnDisk) + "/" + ProgramName(c.programOnDisk));
+    compilation.WriteIni(Ini("NumButtons=1\r\nGame1Name=Space\r\nGame1Prog=direct\r\nGame1Path=" +
+                             std::string(c.iniPath) + "\r\nGame1Exe=" + ProgramName(c.iniProgram) +
+                             "\r\nGame1Cmd=" + c.iniCmd + "\r\n"));
     RunLauncher([&](Dialog& dialog) {
         Click(dialog, IDC_START1);
         const auto records = WaitForStartRecords(game, 1);
         ASSERT_EQ(records.size(), 1u);
         EXPECT_TRUE(SameFolder(records[0].cwd, game.parent_path())) << records[0].cwd;
-        EXPECT_EQ(records[0].arguments, (std::vector<std::string>{"-level", "3", "-fast"}));
+        EXPECT_EQ(ArgumentsAsText(records[0]), c.arguments);
         // A direct start leaves the launcher as it was.
         EXPECT_TRUE(IsVisible(dialog));
         EXPECT_EQ(ActiveDialog(), &dialog);
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DirectStart,
+    ::testing::Values(DirectStartCase{"plain",
+                                      "Space Game",
+                                      "game",
+                                      "Space Game",
+                                      "game",
+                                      "-level 3 -fast",
+                                      {"-level", "3", "-fast"}},
+                      // As a German compilation writes its INI file: in Windows-1252.
+                      DirectStartCase{"umlauts",
+                                      "Spiele für Kinder",
+                                      "Kröte",
+                                      "SPIELE F\xDCR KINDER",
+                                      "kr\xF6te",
+                                      "--f\xFCr \"Gro\xDF"
+                                      "e Kinder\"",
+                                      {"--für", "Große Kinder"}}),
+    [](const ::testing::TestParamInfo<DirectStartCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(GameStart, ReadsTheIniFileAnewAtEveryClick) {
     Compilation compilation;
@@ -356,10 +403,21 @@ TEST(GameStart, CloseOnStartEndsTheLauncherAfterADirectStart) {
     EXPECT_EQ(WaitForStartRecords(game, 1).size(), 1u);
 }
 
-TEST(Manual, OpensFromTheManualsFolderAndTheLauncherStaysEvenWithTheBoxTicked) {
+// The manual's file as the disk names it (UTF-8) and as the INI file spells it.
+struct ManualCase {
+    const char* name;
+    const char* fileOnDisk;
+    const char* iniName;
+};
+
+class Manual : public ::testing::TestWithParam<ManualCase> {};
+
+TEST_P(Manual, OpensFromTheManualsFolderAndTheLauncherStaysEvenWithTheBoxTicked) {
     Compilation compilation;
-    const fs::path manual = compilation.PlaceStandIn("Manuals/" + ProgramName("handbuch"));
-    compilation.WriteIni(Ini("NumButtons=0\r\nGameManual=" + ProgramName("handbuch") + "\r\n"));
+    const fs::path manual =
+        compilation.PlaceStandIn("Manuals/" + ProgramName(GetParam().fileOnDisk));
+    compilation.WriteIni(
+        Ini("NumButtons=0\r\nGameManual=" + ProgramName(GetParam().iniName) + "\r\n"));
     RunLauncher([&](Dialog& dialog) {
         Tick(dialog);
         Click(dialog, IDC_MANUAL);
@@ -371,6 +429,15 @@ TEST(Manual, OpensFromTheManualsFolderAndTheLauncherStaysEvenWithTheBoxTicked) {
         EXPECT_EQ(ActiveDialog(), &dialog);
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, Manual,
+                         ::testing::Values(ManualCase{"plain", "handbuch", "handbuch"},
+                                           ManualCase{"umlauts", "Anleitung für Große",
+                                                      "ANLEITUNG F\xDCR GRO\xDF"
+                                                      "E"}),
+                         [](const ::testing::TestParamInfo<ManualCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // ---- DOSBox starts ----
 
