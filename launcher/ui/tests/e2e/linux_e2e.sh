@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end, as a player meets the Linux launcher: the real Pelldrake on an X display, driven
 # from the keyboard; the real DOSBox running the sample's nasm-built game from a compilation
-# folder whose path has blanks and mixed case; a second launcher of the same compilation
-# refused while the first runs.
+# folder whose path has blanks and mixed case, and again from a game folder named with umlauts;
+# a second launcher of the same compilation refused while the first runs; the sample's game and
+# manual named with umlauts opened from its Windows-1252 INI file.
 # Usage: linux_e2e.sh [--folder-argument] PELLDRAKE SAMPLE_COMPILATION [SCREENSHOT_DIR]
 # The launcher is started inside the compilation, as on Windows, or with --folder-argument from
 # elsewhere with the compilation's folder as its argument, as a player starts an installed one.
@@ -36,6 +37,24 @@ compilation="$work/Thornquill Test Sammlung/Mixed Case Root"
 mkdir -p "$compilation"
 cp -r "$sample"/. "$compilation"/
 rm -f "$compilation/KROETE/PLAYED.TXT"
+# The second DOS game moves to a folder named with umlauts, which the INI file names in
+# Windows-1252 like the sample's other names.
+umlaut_game="$compilation/Nebel für Große"
+mv "$compilation/NEBEL" "$umlaut_game"
+rm -f "$umlaut_game/PLAYED.TXT"
+LC_ALL=C sed -i $'s/^Game3Path=NEBEL/Game3Path=Nebel f\xfcr Gro\xdfe/' "$compilation/Pelldrake.ini"
+LC_ALL=C grep -q $'^Game3Path=Nebel f\xfcr Gro\xdfe' "$compilation/Pelldrake.ini" ||
+    fail "the INI file does not name the umlaut folder"
+
+# The desktop's opener stands in for the browser: it notes what it was asked to open.
+opened="$work/opened"
+mkdir -p "$work/bin"
+cat >"$work/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$1" >>"$opened"
+EOF
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
 
 # Everything the launcher and DOSBox keep per user stays in this run's folder.
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
@@ -81,6 +100,29 @@ wait_for_window "$title" 60 >/dev/null || fail "the launcher did not come back"
 wait_for_no_window "DOSBox" 10 || fail "DOSBox did not end"
 
 echo "Escape ends the launcher."
+xdotool windowfocus --sync "$window" key Escape
+for _ in $(seq 100); do kill -0 "$first" 2>/dev/null || break; sleep 0.1; done
+! kill -0 "$first" 2>/dev/null || fail "the launcher did not end"
+echo "From the Windows-1252 INI file, the game and the manual named with umlauts open."
+start_launcher &
+first=$!
+window=$(wait_for_window "$title") || fail "the launcher did not open again"
+xdotool windowfocus --sync "$window" key Tab space
+xdotool windowfocus --sync "$window" key Tab Tab space
+for _ in $(seq 100); do [ "$(wc -l <"$opened" 2>/dev/null || echo 0)" -ge 2 ] && break; sleep 0.1; done
+[ "$(sed -n 1p "$opened")" = "$compilation/Sternenfänger/Sternenfänger.html" ] ||
+    fail "the game named with umlauts did not open: $(cat "$opened" 2>/dev/null)"
+[ "$(sed -n 2p "$opened")" = "$compilation/Manuals/Handbuch für Groß und Klein.html" ] ||
+    fail "the manual named with umlauts did not open: $(cat "$opened" 2>/dev/null)"
+
+echo "The DOS game in the folder named with umlauts runs in DOSBox."
+xdotool windowfocus --sync "$window" key shift+Tab space
+wait_for_window "DOSBox" 30 >/dev/null || fail "DOSBox did not start the umlaut folder's game"
+for _ in $(seq 300); do [ -s "$umlaut_game/PLAYED.TXT" ] && break; sleep 0.1; done
+grep -q "KROETE ran with: /gross" "$umlaut_game/PLAYED.TXT" ||
+    fail "the game in the umlaut folder did not run with its parameters"
+wait_for_window "$title" 60 >/dev/null || fail "the launcher did not come back"
+wait_for_no_window "DOSBox" 10 || fail "DOSBox did not end"
 xdotool windowfocus --sync "$window" key Escape
 for _ in $(seq 100); do kill -0 "$first" 2>/dev/null || break; sleep 0.1; done
 ! kill -0 "$first" 2>/dev/null || fail "the launcher did not end"
