@@ -5,6 +5,9 @@
 export WINEPREFIX
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-# Wine picks the ANSI code page from the locale; the launcher's texts are Windows-1252.
-export LC_ALL=en_US.UTF-8
+# Wine picks the ANSI code page from the locale: Windows-1252, as the launcher's texts are, for
+# C as for English. The locale's UTF-8 is how Wine names files beyond ASCII on the host; without
+# it a name with an umlaut cannot be made at all. C.UTF-8 comes with every Debian system, where
+# en_US.UTF-8 exists only if it was generated.
+export LC_ALL=C.UTF-8
 exec wine "$@"
