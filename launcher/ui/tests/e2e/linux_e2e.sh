@@ -109,7 +109,7 @@ first=$!
 window=$(wait_for_window "$title") || fail "the launcher did not open again"
 xdotool windowfocus --sync "$window" key Tab space
 xdotool windowfocus --sync "$window" key Tab Tab space
-for _ in $(seq 100); do [ "$(wc -l <"$opened" 2>/dev/null || echo 0)" -ge 2 ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ "$(wc -l 2>/dev/null <"$opened" || echo 0)" -ge 2 ] && break; sleep 0.1; done
 [ "$(sed -n 1p "$opened")" = "$compilation/Sternenfänger/Sternenfänger.html" ] ||
     fail "the game named with umlauts did not open: $(cat "$opened" 2>/dev/null)"
 [ "$(sed -n 2p "$opened")" = "$compilation/Manuals/Handbuch für Groß und Klein.html" ] ||
