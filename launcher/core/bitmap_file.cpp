@@ -163,4 +163,22 @@ bool IsWellFormedBitmapFile(const unsigned char* data, std::size_t size) {
     return pixelOffset + pixelBytes <= fileSize;
 }
 
+std::optional<BitmapHeader> ReadBitmapHeader(const std::string& bytes) {
+    if (!IsWellFormedBitmapFile(bytes)) {
+        return std::nullopt;
+    }
+    const auto* info = reinterpret_cast<const unsigned char*>(bytes.data()) + kFileHeaderSize;
+    BitmapHeader header;
+    header.headerSize = ReadU32(info);
+    if (header.headerSize == kCoreHeaderSize) {
+        header.width = static_cast<int>(ReadU16(info + 4));
+        header.height = static_cast<int>(ReadU16(info + 6));
+    } else {
+        const std::int64_t height = ReadS32(info + 8);
+        header.width = static_cast<int>(ReadS32(info + 4));
+        header.height = static_cast<int>(height < 0 ? -height : height);
+    }
+    return header;
+}
+
 }  // namespace pelldrake

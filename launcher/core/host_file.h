@@ -1,6 +1,6 @@
 #pragma once
 
-// What the launcher learns of files on a POSIX host, and how it reads them.
+// How the launcher reads files on every host, and what it learns of them on a POSIX host.
 
 #include <cstddef>
 #include <limits>
@@ -12,13 +12,15 @@
 
 namespace pelldrake {
 
-// Whether path is a folder (or a link to one).
-bool IsHostFolder(const std::string& path);
-
 // The bytes of the regular file at path, at most maxBytes of them; none when it is missing, not
 // a regular file or cannot be read. A FIFO or a device never holds the caller up.
 std::optional<std::string> ReadRegularFile(
     const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+
+// On a POSIX host:
+
+// Whether path is a folder (or a link to one).
+bool IsHostFolder(const std::string& path);
 
 // Existence, kind, execute permission and the first bytes of the file at path.
 FileFacts InspectFile(const std::string& path);

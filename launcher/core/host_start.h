@@ -36,4 +36,9 @@ HostStartPlan PlanShellOpen(const StartCommand& start, const char* pathVariable)
 // pathVariable, running in the compilation's emulator folder with the game mounted and entered.
 HostStartPlan PlanDosBoxStart(const DosBoxStart& start, const char* pathVariable);
 
+// What a click on the Start button of a slot with these values starts, the compilation lying in
+// baseDir: in DOSBox or with the shell's "open", as the launcher chooses.
+HostStartPlan PlanGameStart(const GameEntry& entry, const std::string& baseDir,
+                            const char* pathVariable);
+
 }  // namespace pelldrake

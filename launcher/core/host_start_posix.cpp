@@ -1,5 +1,6 @@
 #include "core/host_start.h"
 
+#include "core/base_directory.h"
 #include "core/direct_start_kind.h"
 #include "core/dosbox_invocation.h"
 #include "core/host_file.h"
@@ -111,6 +112,17 @@ HostStartPlan PlanDosBoxStart(const DosBoxStart& start, const char* pathVariable
         JoinHostPath(start.baseDir, ResolveFolderBelow(start.baseDir, kDosBoxFolder));
     return Run(*emulator, *emulator, *arguments,
                IsHostFolder(emulatorFolder) ? emulatorFolder : start.baseDir);
+}
+
+HostStartPlan PlanGameStart(const GameEntry& entry, const std::string& baseDir,
+                            const char* pathVariable) {
+    if (IsDosBoxStart(entry.prog)) {
+        return PlanDosBoxStart(
+            DosBoxStart{baseDir, ShortPathName(baseDir), entry.path, entry.exe, entry.cmd},
+            pathVariable);
+    }
+    return PlanShellOpen(ComposeDirectStart(entry.path, entry.exe, baseDir, entry.cmd),
+                         pathVariable);
 }
 
 }  // namespace pelldrake

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/text_encoding.h"
 
@@ -155,6 +156,56 @@ std::string ToAnsi(TextView text) {
     return bytes;
 }
 
+// One non-empty line of the file: a section header or a key line.
+struct Line {
+    bool isHeader = false;
+    TextView name;  // the section's or the key's
+    TextView value;
+    int number = 0;  // counted from 1, as an editor counts: CR LF is one line break
+};
+
+std::vector<Line> ReadLines(TextView all) {
+    std::vector<Line> lines;
+    int number = 1;
+    for (std::size_t start = 0; start <= all.size();) {
+        std::size_t end = all.find_first_of(u"\r\n", start);
+        if (end == TextView::npos) {
+            end = all.size();
+        }
+        const TextView line = Trim(all.substr(start, end - start));
+        const int lineNumber = number;
+        if (end < all.size() &&
+            (all[end] == u'\n' || end + 1 == all.size() || all[end + 1] != u'\n')) {
+            ++number;
+        }
+        start = end + 1;
+        if (line.empty()) {
+            continue;
+        }
+        if (const std::optional<TextView> name = SectionName(line)) {
+            lines.push_back(Line{true, *name, TextView(), lineNumber});
+        } else {
+            const Entry entry = ReadEntry(line);
+            lines.push_back(Line{false, entry.key, entry.value, lineNumber});
+        }
+    }
+    return lines;
+}
+
+// The value with its quotes dropped as a lookup drops them, but not cut.
+TextView WholeValue(TextView value) {
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+bool FitsCodePage(TextView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char16_t unit) { return UnicodeToWindows1252(unit).has_value(); });
+}
+
 }  // namespace
 
 // Lines before the first header belong to a section named "" that always comes first. The first
@@ -165,35 +216,40 @@ std::string ParseProfileString(const std::string& fileBytes, const std::string& 
     const Text wantedSection = QueryName(section);
     const Text wantedKey = QueryName(key);
     const Text text = DecodeFile(fileBytes);
-    const TextView all(text);
 
     bool inSection = SameName(TextView(), wantedSection);
-    for (std::size_t start = 0; start <= all.size();) {
-        std::size_t end = all.find_first_of(u"\r\n", start);
-        if (end == TextView::npos) {
-            end = all.size();
-        }
-        const TextView line = Trim(all.substr(start, end - start));
-        start = end + 1;
-        if (line.empty()) {
-            continue;
-        }
-        if (const std::optional<TextView> name = SectionName(line)) {
+    for (const Line& line : ReadLines(text)) {
+        if (line.isHeader) {
             if (inSection) {
                 break;
             }
-            inSection = SameName(*name, wantedSection);
-            continue;
-        }
-        if (!inSection) {
-            continue;
-        }
-        const Entry entry = ReadEntry(line);
-        if (SameName(entry.key, wantedKey)) {
-            return ToAnsi(Unquote(entry.value));
+            inSection = SameName(line.name, wantedSection);
+        } else if (inSection && SameName(line.name, wantedKey)) {
+            return ToAnsi(Unquote(line.value));
         }
     }
     return std::string();
+}
+
+std::vector<ProfileSection> ListProfileSections(const std::string& fileBytes) {
+    const Text text = DecodeFile(fileBytes);
+    std::vector<ProfileSection> sections(1);
+    for (const Line& line : ReadLines(text)) {
+        if (line.isHeader) {
+            sections.push_back(ProfileSection{ToAnsi(line.name), line.number, {}});
+            continue;
+        }
+        const TextView read = Unquote(line.value);
+        const TextView whole = WholeValue(line.value);
+        sections.back().entries.push_back(ProfileEntry{ToAnsi(line.name), ToAnsi(read),
+                                                       whole.size(), read.size() < whole.size(),
+                                                       FitsCodePage(whole), line.number});
+    }
+    return sections;
+}
+
+bool SameProfileName(const std::string& a, const std::string& b) {
+    return SameName(QueryName(a), QueryName(b));
 }
 
 }  // namespace pelldrake

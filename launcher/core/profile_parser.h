@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace pelldrake {
 
@@ -13,5 +14,30 @@ inline constexpr std::size_t kProfileBufferSize = 255;
 // file holding fileBytes: "" when the section or the key is missing.
 std::string ParseProfileString(const std::string& fileBytes, const std::string& section,
                                const std::string& key);
+
+// One key line of a section, as the profile reader sees it.
+struct ProfileEntry {
+    std::string key;     // the reader's name of the key, in the ANSI code page
+    std::string value;   // what a lookup of the key in this line gives
+    std::size_t length;  // characters of the value in the file, before any cut
+    bool cut;            // the lookup gives fewer characters than the file holds
+    bool fitsCodePage;   // every character of the value has a form in the ANSI code page
+    int line;            // counted from 1, as an editor counts
+};
+
+// One section of the file: its header and its key lines in file order, repeated keys included.
+struct ProfileSection {
+    std::string name;  // "" and line 0 for the lines before the first header
+    int line = 0;
+    std::vector<ProfileEntry> entries;
+};
+
+// Every section of a file as the profile reader sees it, in file order and repeated names
+// included; the first always holds the lines before the first header. A lookup reads only the
+// first section of a name, and there only the first line of a key.
+std::vector<ProfileSection> ListProfileSections(const std::string& fileBytes);
+
+// Whether the profile reader takes two section or key names for the same.
+bool SameProfileName(const std::string& a, const std::string& b);
 
 }  // namespace pelldrake

@@ -88,4 +88,29 @@ std::optional<std::vector<std::string>> SplitShellWords(const std::string& cmd) 
     return words;
 }
 
+std::string JoinShellWords(const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words) {
+        if (!line.empty()) {
+            line += ' ';
+        }
+        const bool plain =
+            !word.empty() && word.find_first_not_of(
+                                 "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                 "0123456789_@%+=:,./-") == std::string::npos;
+        if (plain) {
+            line += word;
+            continue;
+        }
+        // Inside single quotes every character is itself; a single quote closes, is escaped
+        // and reopens.
+        line += '\'';
+        for (char c : word) {
+            line += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        }
+        line += '\'';
+    }
+    return line;
+}
+
 }  // namespace pelldrake

@@ -11,4 +11,8 @@ namespace pelldrake {
 // backslash, or it holds a NUL byte.
 std::optional<std::vector<std::string>> SplitShellWords(const std::string& cmd);
 
+// The words as one command line that a POSIX shell (and SplitShellWords) splits back into
+// exactly these words: each quoted where it needs to be.
+std::string JoinShellWords(const std::vector<std::string>& words);
+
 }  // namespace pelldrake

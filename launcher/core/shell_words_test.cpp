@@ -58,5 +58,24 @@ TEST(SplitShellWordsTest, SplitsAsTheShellWithoutExpanding) {
     }
 }
 
+TEST(JoinShellWordsTest, QuotesOnlyWhereNeededAndSplitsBackToTheSameWords) {
+    struct Case {
+        std::vector<std::string> words;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"/usr/bin/dosbox", "-c", "C:"}, "/usr/bin/dosbox -c C:"},
+        {{"-c", "mount C \"/home/a b\""}, "-c 'mount C \"/home/a b\"'"},
+        {{"it's", ""}, "'it'\\''s' ''"},
+        {{"$HOME", "a\\b", "x;y", "*"}, "'$HOME' 'a\\b' 'x;y' '*'"},
+        {{"line\nbreak", "Kr\xC3\xB6te"}, "'line\nbreak' 'Kr\xC3\xB6te'"},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JoinShellWords(c.words), c.line);
+        EXPECT_EQ(SplitShellWords(JoinShellWords(c.words)), c.words) << c.line;
+    }
+}
+
 }  // namespace
 }  // namespace pelldrake

@@ -150,16 +150,17 @@ bool IsValidUtf8(const std::string& bytes) {
     return true;
 }
 
-std::string DisplayText(const std::string& iniBytes) {
-    if (IsValidUtf8(iniBytes)) {
-        return iniBytes;
-    }
+std::string Windows1252ToUtf8(const std::string& bytes) {
     std::string utf8;
-    utf8.reserve(iniBytes.size() * 2);
-    for (char c : iniBytes) {
+    utf8.reserve(bytes.size() * 2);
+    for (char c : bytes) {
         AppendUtf8(Windows1252ToUnicode(static_cast<unsigned char>(c)), utf8);
     }
     return utf8;
+}
+
+std::string DisplayText(const std::string& iniBytes) {
+    return IsValidUtf8(iniBytes) ? iniBytes : Windows1252ToUtf8(iniBytes);
 }
 
 }  // namespace pelldrake

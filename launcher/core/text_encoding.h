@@ -17,6 +17,9 @@ std::u16string Utf8ToUtf16(const std::string& utf8);
 // Whether bytes are well-formed UTF-8: no overlong form, no surrogate, nothing past U+10FFFF.
 bool IsValidUtf8(const std::string& bytes);
 
+// Windows-1252 bytes as UTF-8.
+std::string Windows1252ToUtf8(const std::string& bytes);
+
 // INI text as UTF-8 for display: bytes that are valid UTF-8 stay as they are, all others are read
 // as Windows-1252.
 std::string DisplayText(const std::string& iniBytes);

@@ -3,11 +3,6 @@
 
 namespace pelldrake::ui {
 
-namespace {
-// Far above any compilation's picture; a larger file is not read into memory to be checked.
-constexpr std::size_t kMaxBitmapFileBytes = 64u << 20;
-}  // namespace
-
 void Bitmap::LoadFromFile(const std::string& path) {
     Clear();
     // The platform's own loader is handed only a file whose headers add up, so a damaged or

@@ -1,38 +1,15 @@
 #include "ui/dialog_units.h"
 
-#include <climits>
-#include <cstdint>
-
 namespace pelldrake::ui {
-
-BaseUnits BaseUnitsFromFont(int sampleWidth, int height) {
-    // The dialog manager averages over the 52 letters and rounds the half-width up.
-    return BaseUnits{(sampleWidth / 26 + 1) / 2, height};
-}
-
-int MulDiv(int a, int b, int c) {
-    if (c == 0) {
-        return -1;
-    }
-    const std::int64_t product = static_cast<std::int64_t>(a) * b;
-    const bool negative = (product < 0) != (c < 0);
-    const std::int64_t magnitude = product < 0 ? -product : product;
-    const std::int64_t divisor = c < 0 ? -static_cast<std::int64_t>(c) : c;
-    const std::int64_t rounded = (magnitude + divisor / 2) / divisor;
-    if (rounded > INT_MAX) {
-        return -1;
-    }
-    return static_cast<int>(negative ? -rounded : rounded);
-}
 
 Rect DialogUnitsToPixels(int x, int y, int width, int height, BaseUnits units) {
     // Position and size are converted separately, as the dialog manager creates its controls,
     // so every control gets exactly the pixel size it has on Windows with the same font.
     Rect pixels;
-    pixels.left = MulDiv(x, units.cx, 4);
-    pixels.top = MulDiv(y, units.cy, 8);
-    pixels.right = pixels.left + MulDiv(width, units.cx, 4);
-    pixels.bottom = pixels.top + MulDiv(height, units.cy, 8);
+    pixels.left = HorizontalDialogUnitsToPixels(x, units);
+    pixels.top = VerticalDialogUnitsToPixels(y, units);
+    pixels.right = pixels.left + HorizontalDialogUnitsToPixels(width, units);
+    pixels.bottom = pixels.top + VerticalDialogUnitsToPixels(height, units);
     return pixels;
 }
 

@@ -1,28 +1,11 @@
 #pragma once
 
-// Dialog units to pixels, the way the Windows dialog manager converts a template's positions
-// and sizes from the metrics of the dialog's font.
+// A template's rectangles in pixels, as the Windows dialog manager lays out a dialog.
 
+#include "core/dialog_units.h"
 #include "ui/platform.h"
 
 namespace pelldrake::ui {
-
-// The dialog base units of a font: the average character width and the character height.
-struct BaseUnits {
-    int cx = 0;
-    int cy = 0;
-};
-
-// The letters whose width gives the average character width.
-inline constexpr const char* kAverageWidthSample =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-
-// Base units from the width of kAverageWidthSample and the height (ascent + descent) of the font.
-BaseUnits BaseUnitsFromFont(int sampleWidth, int height);
-
-// a * b / c rounded to the nearest integer, halves away from zero; -1 when c is 0 or the result
-// does not fit an int (the Windows MulDiv).
-int MulDiv(int a, int b, int c);
 
 // A rectangle given by position and size in dialog units, in pixels.
 Rect DialogUnitsToPixels(int x, int y, int width, int height, BaseUnits units);

@@ -1,10 +1,8 @@
 #include "ui/launcher_dialog.h"
 
-#include <algorithm>
-#include <cctype>
-#include <climits>
-
 #include "core/launcher_keys.h"
+#include "core/launcher_values.h"
+#include "core/slot_count.h"
 #include "core/start_command.h"
 #include "res/resource.h"
 #include "ui/about_dialog.h"
@@ -12,8 +10,6 @@
 namespace pelldrake::ui {
 
 namespace {
-
-constexpr const char* kArtFile = "gameart.bmp";
 
 int StartButtonId(int slot) {
     return IDC_START1 + slot - 1;
@@ -29,28 +25,6 @@ void HideControl(Dialog& dialog, int id) {
 }
 
 }  // namespace
-
-int VisibleSlotCount(const std::string& numButtons) {
-    // atoi's reading, but saturating instead of overflowing: the form has seven slots, and a
-    // count outside 0..7 would otherwise name controls that are not slots at all.
-    auto it = numButtons.begin();
-    while (it != numButtons.end() && std::isspace(static_cast<unsigned char>(*it))) {
-        ++it;
-    }
-    bool negative = false;
-    if (it != numButtons.end() && (*it == '+' || *it == '-')) {
-        negative = *it == '-';
-        ++it;
-    }
-    long long value = 0;
-    for (; it != numButtons.end() && *it >= '0' && *it <= '9'; ++it) {
-        value = std::min<long long>(value * 10 + (*it - '0'), INT_MAX);
-    }
-    if (negative) {
-        return 0;
-    }
-    return static_cast<int>(std::min<long long>(value, keys::kMaxSlots));
-}
 
 Point CenteredIconOrigin(const Rect& client, Size icon) {
     return Point{(client.Width() - icon.width + 1) / 2, (client.Height() - icon.height + 1) / 2};
@@ -79,7 +53,7 @@ bool LauncherDialog::OnInitDialog() {
         }
     }
 
-    artBitmap.LoadFromFile(kArtFile);
+    artBitmap.LoadFromFile(keys::kArtFile);
 
     SetIcon(appIcon, true);
     SetIcon(appIcon, false);
@@ -129,11 +103,7 @@ bool LauncherDialog::StartGame(int slot) {
     if (!baseDir) {
         return true;
     }
-    GameEntry entry;
-    entry.prog = iniReader.ReadString(keys::SlotKey(slot, "Prog"), keys::kSection);
-    entry.path = iniReader.ReadString(keys::SlotKey(slot, "Path"), keys::kSection);
-    entry.exe = iniReader.ReadString(keys::SlotKey(slot, "Exe"), keys::kSection);
-    entry.cmd = iniReader.ReadString(keys::SlotKey(slot, "Cmd"), keys::kSection);
+    const GameEntry entry = ReadGameEntry(LauncherSectionOf(iniReader), slot);
 
     if (IsDosBoxStart(entry.prog)) {
         StartInDosBox(entry.path, entry.exe, *baseDir, entry.cmd);

@@ -48,10 +48,6 @@ private:
 bool ShellStart(const std::string& path, const std::string& exe, const std::string& baseDir,
                 const std::string& parameters);
 
-// The number of visible game slots for a "NumButtons" value: its leading decimal number as
-// the C library's atoi reads it, held to the seven slots the form has.
-int VisibleSlotCount(const std::string& numButtons);
-
 // Where the minimised window draws its icon: centred in the client area.
 Point CenteredIconOrigin(const Rect& client, Size icon);
 

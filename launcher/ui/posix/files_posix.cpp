@@ -1,9 +1,5 @@
 // The platform's file services on a POSIX host.
-#include <unistd.h>
-
-#include <cerrno>
-#include <vector>
-
+#include "core/base_directory.h"
 #include "core/host_file.h"
 #include "core/host_path.h"
 #include "ui/platform.h"
@@ -11,14 +7,7 @@
 namespace pelldrake::ui::platform {
 
 std::string CurrentDirectory() {
-    std::vector<char> buffer(256);
-    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE) {
-            return "";
-        }
-        buffer.resize(buffer.size() * 2);
-    }
-    return buffer.data();
+    return pelldrake::CurrentDirectory();
 }
 
 std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
@@ -27,8 +16,7 @@ std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
 }
 
 std::string ShortPathName(const std::string& path) {
-    // POSIX file systems have no 8.3 names.
-    return path;
+    return pelldrake::ShortPathName(path);
 }
 
 }  // namespace pelldrake::ui::platform

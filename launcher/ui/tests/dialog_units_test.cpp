@@ -2,50 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
-
 namespace pelldrake::ui {
 namespace {
-
-TEST(MulDiv, RoundsHalvesAwayFromZeroAndFailsAsWindowsDoes) {
-    struct Case {
-        int a;
-        int b;
-        int c;
-        int expected;
-    };
-    const Case cases[] = {
-        {267, 6, 4, 401},   // 400.5
-        {7, 13, 8, 11},     // 11.375
-        {291, 13, 8, 473},  // 472.875
-        {1, 1, 2, 1},        {-1, 1, 2, -1}, {1, -1, 2, -1},
-        {-1, -1, 2, 1},      {3, 1, -2, -2}, {5, 2, 4, 3},
-        {0, 7, 3, 0},        {10, 1, 0, -1}, {INT_MAX, 2, 2, INT_MAX},
-        {INT_MAX, 2, 1, -1},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << " * " << c.b << " / " << c.c;
-    }
-}
-
-TEST(BaseUnitsFromFont, AveragesTheAlphabetAndRoundsTheHalfWidthUp) {
-    struct Case {
-        int sampleWidth;
-        int height;
-        BaseUnits expected;
-    };
-    const Case cases[] = {
-        {312, 13, {6, 13}},  // six pixels a letter on average
-        {286, 13, {6, 13}},  // 11 / 26: the half-width rounds up
-        {285, 13, {5, 13}},
-        {364, 16, {7, 16}},
-    };
-    for (const Case& c : cases) {
-        const BaseUnits units = BaseUnitsFromFont(c.sampleWidth, c.height);
-        EXPECT_EQ(units.cx, c.expected.cx) << c.sampleWidth;
-        EXPECT_EQ(units.cy, c.expected.cy) << c.sampleWidth;
-    }
-}
 
 TEST(DialogUnitsToPixels, ConvertsPositionAndSizeEachOnItsOwn) {
     struct Case {

@@ -7,30 +7,6 @@
 namespace pelldrake::ui {
 namespace {
 
-struct SlotCountCase {
-    const char* numButtons;
-    int expected;
-};
-
-TEST(VisibleSlotCount, ReadsTheLeadingNumberAndKeepsItToTheSevenSlots) {
-    const SlotCountCase cases[] = {
-        {"0", 0},           {"3", 3},
-        {"7", 7},           {"", 0},
-        {"  4", 4},         {"\t5", 5},
-        {"+6", 6},          {"3 Spiele", 3},
-        {"3x", 3},          {"Drei", 0},
-        {"x3", 0},          {"8", 7},
-        {"-1", 0},          {"-0", 0},
-        {"- 3", 0},         {"2147483647", 7},
-        {"2147483648", 7},  {"99999999999999999999999", 7},
-        {"-2147483648", 0}, {"-99999999999999999999", 0},
-        {"0007", 7},        {"06", 6},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(VisibleSlotCount(c.numButtons), c.expected) << '"' << c.numButtons << '"';
-    }
-}
-
 TEST(CenteredIconOrigin, CentresWithTheRoundingOfTheMinimisedPaint) {
     struct Case {
         Rect client;

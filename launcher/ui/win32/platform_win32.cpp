@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "core/base_directory.h"
+#include "core/host_file.h"
 #include "core/start_command.h"
 #include "ui/platform.h"
 #include "ui/win32/impl_win32.h"
@@ -31,66 +33,15 @@ void InitCommonControls() {
 }
 
 std::string CurrentDirectory() {
-    // The first call tells the length (with its terminating NUL), the second fills the buffer.
-    const DWORD required = GetCurrentDirectoryA(0, nullptr);
-    if (required == 0) {
-        return std::string();
-    }
-    std::string directory(static_cast<std::size_t>(required) + 1, '\0');
-    const DWORD length =
-        GetCurrentDirectoryA(static_cast<DWORD>(directory.size()), directory.data());
-    // A directory changed between the two calls to a longer one counts as undeterminable
-    // rather than being cut.
-    if (length == 0 || length >= directory.size()) {
-        return std::string();
-    }
-    directory.resize(length);
-    return directory;
+    return pelldrake::CurrentDirectory();
 }
 
 std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return std::string();
-    }
-    std::string bytes;
-    char chunk[64 * 1024];
-    while (bytes.size() < maxBytes) {
-        const DWORD wanted =
-            static_cast<DWORD>(std::min<std::size_t>(sizeof chunk, maxBytes - bytes.size()));
-        DWORD got = 0;
-        if (!ReadFile(file, chunk, wanted, &got, nullptr)) {
-            bytes.clear();
-            break;
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.append(chunk, got);
-    }
-    CloseHandle(file);
-    return bytes;
+    return ReadRegularFile(path, maxBytes).value_or("");
 }
 
 std::string ShortPathName(const std::string& path) {
-    // Asked again with the size the last answer needed, should the path change meanwhile.
-    DWORD required = GetShortPathNameA(path.c_str(), nullptr, 0);
-    while (required != 0) {
-        std::string shortPath(required, '\0');
-        const DWORD length =
-            GetShortPathNameA(path.c_str(), shortPath.data(), static_cast<DWORD>(required));
-        if (length == 0) {
-            break;
-        }
-        if (length < required) {
-            shortPath.resize(length);
-            return shortPath;
-        }
-        required = length;
-    }
-    // No short form (e.g. a file system without 8.3 names): the long one serves.
-    return path;
+    return pelldrake::ShortPathName(path);
 }
 
 std::string LoadStringResource(int id) {

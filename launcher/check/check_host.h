@@ -1,0 +1,41 @@
+#pragma once
+
+// What differs between the hosts the check runs on: how it enters the folder, what it knows of
+// the Windows and the Linux start, and how it writes to the console.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/check_windows_start.h"
+#include "core/host_start.h"
+
+namespace pelldrake::check {
+
+// The program's name in messages.
+extern const char* const kProgramName;
+
+// Whether an argument asks for help besides --help and -h (Windows' "/?").
+bool IsHostHelpOption(const std::string& argument);
+
+// Makes folder the current directory; why it cannot, for a message, when it cannot.
+std::optional<std::string> EnterFolder(const std::string& folder);
+
+// The Windows launcher's base directory and its short form, where the check runs on Windows.
+std::optional<WindowsBase> WindowsBaseOf(const std::string& baseDir);
+
+// What the Linux launcher would run for a slot, where the check runs on Linux; null elsewhere.
+std::function<HostStartPlan(const GameEntry&)> LinuxStartPlanner(const std::string& baseDir);
+
+// Writes UTF-8 text for a reader: to standard output, or to standard error.
+void WriteText(const std::string& utf8);
+void WriteErrorText(const std::string& utf8);
+
+// Writes bytes to standard output as they are.
+void WriteBytes(const std::string& bytes);
+
+// Before the program ends: where it was started with a console of its own, which closes with it
+// (a double click in Explorer), waits until the user presses a key.
+void HoldOwnConsole();
+
+}  // namespace pelldrake::check

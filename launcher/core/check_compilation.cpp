@@ -1,0 +1,94 @@
+#include "core/check_compilation.h"
+
+#include <cstdint>
+
+#include "core/check_ini_file.h"
+#include "core/check_launcher_values.h"
+#include "core/check_picture.h"
+#include "core/check_starts.h"
+#include "core/launcher_geometry.h"
+#include "core/slot_count.h"
+
+namespace pelldrake {
+
+namespace {
+
+void Append(std::vector<Finding>& findings, const std::vector<Finding>& more) {
+    findings.insert(findings.end(), more.begin(), more.end());
+}
+
+// Findings about the INI file; its launcher section when the launcher finds one.
+std::vector<Finding> CheckIni(const CompilationFiles& files, std::string& bytes,
+                              std::vector<ProfileSection>& sections) {
+    const std::string empty = "the player sees an empty launcher, without caption or games";
+    switch (files.Kind(keys::kIniFile)) {
+        case EntryKind::Missing:
+            return {{Severity::Error, "Pelldrake.ini",
+                     "There is no Pelldrake.ini: " + empty +
+                         ". Put the launcher's INI file into the compilation's folder."}};
+        case EntryKind::Folder:
+            return {{Severity::Error, "Pelldrake.ini",
+                     "Pelldrake.ini is a folder, not a file: " + empty + "."}};
+        case EntryKind::File:
+            break;
+    }
+    const std::optional<std::string> read = files.Read(keys::kIniFile, SIZE_MAX);
+    if (!read) {
+        return {
+            {Severity::Error, "Pelldrake.ini",
+             "Pelldrake.ini cannot be read, which the launcher takes for no file: " + empty + "."}};
+    }
+    bytes = *read;
+    sections = ListProfileSections(bytes);
+    return CheckIniFile(bytes, sections);
+}
+
+}  // namespace
+
+CheckReport CheckCompilation(const CheckInput& input) {
+    const CompilationFiles& files = *input.files;
+    CheckReport report;
+    report.windowsBaseIsPlaceholder = !input.windowsBase;
+
+    std::string bytes;
+    std::vector<ProfileSection> sections;
+    Append(report.findings, CheckIni(files, bytes, sections));
+    const IniEncoding encoding = DetectIniEncoding(bytes);
+    const ProfileSection* launcher =
+        encoding == IniEncoding::Utf16WithoutMark ? nullptr : FindLauncherSection(sections);
+
+    // Without its section the launcher reads nothing: the file's finding says all there is.
+    if (launcher != nullptr) {
+        const LauncherValues values = ReadLauncherValues(input.read);
+        const int count = VisibleSlotCount(values.numButtons);
+        Append(report.findings, CheckName(values));
+        Append(report.findings, CheckSlotCount(values, *launcher));
+        Append(report.findings, CheckTexts(values, *launcher, encoding, count));
+
+        std::vector<int> dosBoxSlots;
+        for (int slot = 1; slot <= count; ++slot) {
+            const SlotValues& slotValues = values.slots[slot - 1];
+            // A slot without keys is NumButtons' finding.
+            if (SlotHasKeys(*launcher, slot)) {
+                Append(report.findings, CheckSlotStart(slot, slotValues, files, input.baseDir));
+                if (MeantForDosBox(slotValues.entry.prog)) {
+                    dosBoxSlots.push_back(slot);
+                }
+            }
+            SlotReport slotReport;
+            slotReport.slot = slot;
+            slotReport.title = slotValues.title;
+            slotReport.windowsStart = ComposeWindowsStart(slotValues.entry, input.windowsBase);
+            if (input.planLinuxStart) {
+                slotReport.linuxStart = input.planLinuxStart(slotValues.entry);
+            }
+            report.slots.push_back(slotReport);
+        }
+        Append(report.findings, CheckDosBoxFolder(dosBoxSlots, files, input.baseDir));
+        Append(report.findings, CheckManual(values.manual, files, input.baseDir));
+    }
+    Append(report.findings, CheckPicture(files, PictureFrameSize()));
+    return report;
+}
+
+}  // namespace pelldrake

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "core/check_report.h"
+
+namespace pelldrake {
+
+// The report as one JSON document in UTF-8:
+// {"findings": [{"severity", "where", "message"}],
+//  "slots": [{"slot", "title", "windows": {"file", "directory", "parameters"},
+//             "linux": {"program", "arguments", "directory"} or {"message"} or null}]}
+std::string FormatReportJson(const CheckReport& report);
+
+// text (UTF-8) as a JSON string, quotes included.
+std::string JsonString(const std::string& text);
+
+}  // namespace pelldrake

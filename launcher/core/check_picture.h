@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "core/check_report.h"
+#include "core/compilation_files.h"
+#include "core/launcher_geometry.h"
+
+namespace pelldrake {
+
+// Findings about the compilation's picture: whether the launcher shows it, and how it fits the
+// frame it is copied into (frame, in pixels).
+std::vector<Finding> CheckPicture(const CompilationFiles& files, PixelSize frame);
+
+}  // namespace pelldrake

@@ -1,0 +1,38 @@
+#include "core/launcher_geometry.h"
+
+#include <algorithm>
+
+#include "core/dialog_units.h"
+#include "res/dialog_templates.h"
+#include "res/resource.h"
+
+namespace pelldrake {
+
+namespace {
+
+// A group box's caption starts a few pixels in from the frame's left edge and must end as far
+// from its right edge.
+constexpr int kCaptionIndent = 8;
+
+const res::ControlTemplate& LauncherControl(int id) {
+    const res::DialogTemplate* launcher = res::FindDialogTemplate(IDD_LAUNCHER);
+    return *std::find_if(launcher->controls.begin(), launcher->controls.end(),
+                         [id](const res::ControlTemplate& control) { return control.id == id; });
+}
+
+}  // namespace
+
+PixelSize PictureFrameSize() {
+    const res::ControlTemplate& frame = LauncherControl(IDC_ART_FRAME);
+    return PixelSize{HorizontalDialogUnitsToPixels(frame.width, kStandardDialogFontUnits),
+                     VerticalDialogUnitsToPixels(frame.height, kStandardDialogFontUnits)};
+}
+
+int TitleRoomWidth() {
+    // Every slot's frame has the same width.
+    const res::ControlTemplate& frame = LauncherControl(IDC_TITLE1);
+    return HorizontalDialogUnitsToPixels(frame.width, kStandardDialogFontUnits) -
+           2 * kCaptionIndent;
+}
+
+}  // namespace pelldrake
