@@ -205,5 +205,31 @@ TEST(IsWellFormedBitmapFileTest, RejectsDamagedFiles) {
     EXPECT_FALSE(IsWellFormedBitmapFile(nullptr, 0));
 }
 
+TEST(ReadBitmapHeaderTest, GivesTheSizeOfWellFormedPicturesOnly) {
+    struct Case {
+        BitmapLayout layout;
+        bool wellFormed;
+        std::uint32_t headerSize;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {With([](BitmapLayout& l) { l.width = 401, l.height = 473; }), true, 40, 401, 473},
+        {With([](BitmapLayout& l) { l.width = 5, l.height = -3; }), true, 40, 5, 3},
+        {With([](BitmapLayout& l) { l.headerSize = 12, l.width = 7; }), true, 12, 7, 2},
+        {With([](BitmapLayout& l) { l.headerSize = 56; }), true, 56, 2, 2},
+        {With([](BitmapLayout& l) { l.pixelsWritten = 3; }), false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<BitmapHeader> header = ReadBitmapHeader(BitmapFile(c.layout));
+        ASSERT_EQ(header.has_value(), c.wellFormed) << c.layout.headerSize;
+        if (header) {
+            EXPECT_EQ(header->headerSize, c.headerSize);
+            EXPECT_EQ(header->width, c.width);
+            EXPECT_EQ(header->height, c.height);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pelldrake

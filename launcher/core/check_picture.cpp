@@ -90,7 +90,7 @@ std::vector<Finding> CheckPicture(const CompilationFiles& files, PixelSize frame
                 (cut.empty() ? "" : " and ") + std::to_string(cutBottom) + " pixels at the bottom";
         }
         findings.push_back({Severity::Warning, keys::kArtFile,
-                            is + ": the player sees only its top-left part, " + cut +
+                            is + ": the player sees only its top-left part; " + cut +
                                 " are cut off. Scale or crop it to " +
                                 Size(frame.width, frame.height) + " pixels."});
     }

@@ -307,8 +307,7 @@ std::vector<Finding> CheckSlotStart(int slot, const SlotValues& values,
              "Prog is " + Quoted(entry.prog) +
                  ", and only \"dosbox\" exactly, in small letters, starts a game in DOSBox: the "
                  "launcher starts " +
-                 Relative(entry.path, entry.exe) +
-                 " directly instead, as a Windows program, and the game does not run. Write " +
+                 Relative(entry.path, entry.exe) + " directly, not in DOSBox. Write " +
                  keys::SlotKey(slot, "Prog") + "=dosbox."});
     }
     // Checked as the DOSBox start it is meant to be.

@@ -17,6 +17,15 @@ namespace {
 using Text = std::u16string;
 using TextView = std::u16string_view;
 
+Text FromAnsi(const std::string& bytes) {
+    Text text;
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        text += Windows1252ToUnicode(static_cast<unsigned char>(c));
+    }
+    return text;
+}
+
 // Names are compared, and all text is cut and trimmed, as UTF-16, the form in which the reader
 // holds a file: a file with a byte-order mark is UTF-8 or UTF-16, any other is in the ANSI code
 // page (1252). Windows is reported to ignore a UTF-8 mark, which then sticks to the first line
@@ -45,12 +54,7 @@ Text DecodeFile(const std::string& bytes) {
         }
         return text;
     }
-    Text text;
-    text.reserve(bytes.size());
-    for (char c : bytes) {
-        text += Windows1252ToUnicode(static_cast<unsigned char>(c));
-    }
-    return text;
+    return FromAnsi(bytes);
 }
 
 // Besides blank and tab, the reader trims vertical tab, form feed, the old end-of-file mark 0x1A
@@ -93,10 +97,7 @@ bool SameName(TextView a, TextView b) {
 // The caller's names reach the reader as C strings in the ANSI code page, and are trimmed there
 // like the names in the file.
 Text QueryName(const std::string& name) {
-    Text text;
-    for (char c : name.substr(0, name.find('\0'))) {
-        text += Windows1252ToUnicode(static_cast<unsigned char>(c));
-    }
+    const Text text = FromAnsi(name.substr(0, name.find('\0')));
     return Text(Trim(text));
 }
 
@@ -249,7 +250,11 @@ std::vector<ProfileSection> ListProfileSections(const std::string& fileBytes) {
 }
 
 bool SameProfileName(const std::string& a, const std::string& b) {
-    return SameName(QueryName(a), QueryName(b));
+    return SameName(FromAnsi(a), FromAnsi(b));
+}
+
+std::string ProfileLookupName(const std::string& name) {
+    return ToAnsi(QueryName(name));
 }
 
 }  // namespace pelldrake

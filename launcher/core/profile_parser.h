@@ -37,7 +37,11 @@ struct ProfileSection {
 // first section of a name, and there only the first line of a key.
 std::vector<ProfileSection> ListProfileSections(const std::string& fileBytes);
 
-// Whether the profile reader takes two section or key names for the same.
+// Whether the profile reader takes two section or key names as it holds them (as listed, in the
+// ANSI code page) for the same.
 bool SameProfileName(const std::string& a, const std::string& b);
+
+// The name a lookup of name searches for: cut at a NUL and trimmed.
+std::string ProfileLookupName(const std::string& name);
 
 }  // namespace pelldrake

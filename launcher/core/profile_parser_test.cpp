@@ -66,13 +66,15 @@ TEST(ListProfileSectionsTest, HoldsWhatEveryLookupOfTheCorpusGives) {
         EXPECT_EQ(sections.front().name, "") << file.name;
         for (const testdata::IniQuery& query : file.queries) {
             std::string listed;
-            const auto section = std::find_if(
-                sections.begin(), sections.end(),
-                [&](const ProfileSection& s) { return SameProfileName(s.name, query.section); });
+            const auto section =
+                std::find_if(sections.begin(), sections.end(), [&](const ProfileSection& s) {
+                    return SameProfileName(s.name, ProfileLookupName(query.section));
+                });
             if (section != sections.end()) {
                 const auto entry = std::find_if(
-                    section->entries.begin(), section->entries.end(),
-                    [&](const ProfileEntry& e) { return SameProfileName(e.key, query.key); });
+                    section->entries.begin(), section->entries.end(), [&](const ProfileEntry& e) {
+                        return SameProfileName(e.key, ProfileLookupName(query.key));
+                    });
                 if (entry != section->entries.end()) {
                     listed = entry->value;
                 }

@@ -114,5 +114,10 @@ TEST(DisplayTextTest, ShowsUtf8AsItIsAndAnythingElseAsWindows1252) {
     }
 }
 
+TEST(Windows1252ToUtf8Test, ReadsEveryByteAsWindows1252EvenInUtf8Text) {
+    EXPECT_EQ(Windows1252ToUtf8("Kr\xC3\xB6te"), "Kr\xC3\x83\xC2\xB6te");
+    EXPECT_EQ(Windows1252ToUtf8("Kr\xF6te \x80"), "Kr\xC3\xB6te \xE2\x82\xAC");
+}
+
 }  // namespace
 }  // namespace pelldrake

@@ -1,0 +1,472 @@
+// pelldrake-check on small compilations on disk: a clean one gives no finding; each of the others
+// has one fault planted and must give the finding that names it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bitmap_fixture.h"
+#include "check/tests/run_program.h"
+#include "core/text_encoding.h"
+#include "ui/tests/compilation_fixture.h"
+
+namespace pelldrake::check::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::testing::Compilation;
+
+enum class Severity { Warning, Error };
+
+struct Expected {
+    Severity severity;
+    std::string where;
+
+    bool operator<(const Expected& other) const {
+        return std::tie(severity, where) < std::tie(other.severity, other.where);
+    }
+    bool operator==(const Expected& other) const {
+        return severity == other.severity && where == other.where;
+    }
+};
+
+void PrintTo(const Expected& expected, std::ostream* out) {
+    *out << (expected.severity == Severity::Error ? "error: " : "warning: ") << expected.where;
+}
+
+// A program's header: "MZ", and at 0x3C the offset of the Windows header behind it.
+std::string WindowsProgram() {
+    std::string head = "MZ" + std::string(0x3A, '\0') + std::string("\x40\0\0\0", 4);
+    return head + std::string("PE\0\0", 4) + std::string(64, '\0');
+}
+
+std::string DosProgram() {
+    return "MZ" + std::string(126, '\x90');
+}
+
+// The lines of the INI file of the clean compilation (Windows-1252).
+std::vector<std::string> CleanIni() {
+    return {
+        "[Launcher]",
+        "Name=Test Compilation",
+        "NumButtons=3",
+        "Game1Name=Kr\xF6te im Nebel",
+        "Game1Prog=dosbox",
+        "Game1Path=KROETE",
+        "Game1Exe=KROETE.COM",
+        "Game1Cmd=/fast",
+        "Game2Name=Sternenf\xE4nger",
+        "Game2Prog=",
+        "Game2Path=Sterne",
+        "Game2Exe=index.html",
+        "Game2Cmd=",
+        "Game3Name=Nebelwelt",
+        "Game3Prog=dosbox",
+        "Game3Path=games\\nebel",
+        "Game3Exe=nebel",
+        "Game3Cmd=",
+        "GameManual=Handbuch.html",
+    };
+}
+
+std::string Utf16LittleEndian(const std::string& windows1252) {
+    std::string bytes;
+    for (char16_t unit : Utf8ToUtf16(Windows1252ToUtf8(windows1252))) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+// A clean compilation in a temporary folder, to plant a fault in.
+class Fixture {
+public:
+    Fixture() {
+        folder.WriteFile("KROETE/KROETE.COM", DosProgram());
+        folder.WriteFile("Sterne/index.html", "<html></html>");
+        // Spelt otherwise than the INI file does: found regardless of case, as on Windows.
+        folder.WriteFile("GAMES/NEBEL/NEBEL.EXE", DosProgram());
+        folder.WriteFile("Manuals/Handbuch.html", "<html></html>");
+        folder.WriteFile("dosbox-0.74/dosbox.exe", WindowsProgram());
+        folder.WriteFile("dosbox-0.74/DosBoxEULA.txt", "GNU GENERAL PUBLIC LICENSE");
+        folder.WriteFile("gameart.bmp", SolidBitmap(401, 473, 0x336699));
+    }
+
+    // Gives key the value, in its line or in a new last line.
+    void Set(const std::string& key, const std::string& value) {
+        const auto line = FindLine(key);
+        if (line == ini.end()) {
+            ini.push_back(key + "=" + value);
+        } else {
+            *line = key + "=" + value;
+        }
+    }
+
+    void Remove(const std::string& key) { ini.erase(FindLine(key)); }
+
+    // Writes these bytes as the INI file instead of its lines.
+    void WriteIniBytes(const std::string& bytes) { rawIni = bytes; }
+
+    std::string IniText() const {
+        std::string text;
+        for (const std::string& line : ini) {
+            text += line + "\r\n";
+        }
+        return text;
+    }
+
+    void WriteFile(const std::string& relative, const std::string& bytes) {
+        folder.WriteFile(relative, bytes);
+    }
+
+    void RemoveFile(const std::string& relative) {
+        rawIni = rawIni.value_or(IniText());
+        fs::remove_all(folder.Root() / fs::path(relative));
+        if (relative == "Pelldrake.ini") {
+            iniRemoved = true;
+        }
+    }
+
+    std::vector<std::string> ini = CleanIni();
+
+    // Runs the check on the folder, the INI file written first.
+    ProgramRun Check(const std::vector<std::string>& options = {}) {
+        if (!iniRemoved) {
+            folder.WriteIni(rawIni.value_or(IniText()));
+        }
+        std::vector<std::string> arguments = options;
+        arguments.push_back(folder.Root().string());
+        return RunProgram(PELLDRAKE_CHECK_PROGRAM, arguments);
+    }
+
+private:
+    std::vector<std::string>::iterator FindLine(const std::string& key) {
+        return std::find_if(ini.begin(), ini.end(),
+                            [&](const std::string& line) { return line.rfind(key + "=", 0) == 0; });
+    }
+
+    Compilation folder;
+    std::optional<std::string> rawIni;
+    bool iniRemoved = false;
+};
+
+// The findings of the text output, by severity and WHERE.
+std::vector<Expected> Findings(const std::string& output) {
+    std::vector<Expected> findings;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find('\n', start);
+        if (end == std::string::npos) {
+            end = output.size();
+        }
+        std::string line = output.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        start = end + 1;
+        for (const auto& [prefix, severity] :
+             {std::pair{std::string("error: "), Severity::Error},
+              std::pair{std::string("warning: "), Severity::Warning}}) {
+            if (line.rfind(prefix, 0) == 0) {
+                const std::string rest = line.substr(prefix.size());
+                findings.push_back({severity, rest.substr(0, rest.find(": "))});
+            }
+        }
+    }
+    std::sort(findings.begin(), findings.end());
+    return findings;
+}
+
+void ExpectFindings(Fixture& fixture, std::vector<Expected> expected) {
+    const ProgramRun run = fixture.Check();
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Findings(run.output), expected) << run.output << run.errors;
+    const bool errors = std::any_of(expected.begin(), expected.end(), [](const Expected& e) {
+        return e.severity == Severity::Error;
+    });
+    EXPECT_EQ(run.status, errors ? 1 : 0) << run.output << run.errors;
+}
+
+struct PlantedFault {
+    const char* name;
+    std::function<void(Fixture&)> plant;
+    std::vector<Expected> findings;
+};
+
+constexpr Severity kError = Severity::Error;
+constexpr Severity kWarning = Severity::Warning;
+
+const PlantedFault kFaults[] = {
+    {"Clean", [](Fixture&) {}, {}},
+
+    // The INI file as a whole.
+    {"NoIniFile", [](Fixture& f) { f.RemoveFile("Pelldrake.ini"); }, {{kError, "Pelldrake.ini"}}},
+    {"NoLauncherSection", [](Fixture& f) { f.ini[0] = "[Launcer]"; }, {{kError, "Pelldrake.ini"}}},
+    {"Utf16WithoutMark",
+     [](Fixture& f) { f.WriteIniBytes(Utf16LittleEndian(f.IniText())); },
+     {{kError, "Pelldrake.ini"}}},
+    {"Utf8ByteOrderMark",
+     [](Fixture& f) { f.WriteIniBytes("\xEF\xBB\xBF" + Windows1252ToUtf8(f.IniText())); },
+     {{kError, "Pelldrake.ini"}}},
+    {"SecondLauncherSection",
+     [](Fixture& f) {
+         f.ini.push_back("[Launcher]");
+         f.ini.push_back("Game1Cmd=/slow");
+     },
+     {{kWarning, "Pelldrake.ini"}}},
+    {"KeyOutsideTheSection",
+     [](Fixture& f) {
+         f.Remove("GameManual");
+         f.ini.insert(f.ini.begin(), "GameManual=Handbuch.html");
+     },
+     {{kWarning, "GameManual"}, {kError, "GameManual"}}},
+    {"KeyTheLauncherNeverReads",
+     [](Fixture& f) { f.Set("Game1Exec", "KROETE.COM"); },
+     {{kWarning, "Game1Exec"}}},
+    {"KeyGivenTwice",
+     [](Fixture& f) { f.ini.push_back("Game2Exe=other.html"); },
+     {{kWarning, "Game2Exe"}}},
+    {"SlotBeyondTheForm",
+     [](Fixture& f) { f.Set("Game8Name", "Achter"); },
+     {{kWarning, "Game8Name"}}},
+
+    // Caption and slots.
+    {"EmptyName", [](Fixture& f) { f.Set("Name", ""); }, {{kError, "Name"}}},
+    {"NumButtonsMissing", [](Fixture& f) { f.Remove("NumButtons"); }, {{kError, "NumButtons"}}},
+    {"NumButtonsNotANumber",
+     [](Fixture& f) { f.Set("NumButtons", "drei"); },
+     {{kError, "NumButtons"}}},
+    {"NumButtonsWithText",
+     [](Fixture& f) { f.Set("NumButtons", "3 Spiele"); },
+     {{kWarning, "NumButtons"}}},
+    {"NumButtonsBeyondTheForm",
+     [](Fixture& f) { f.Set("NumButtons", "9"); },
+     {{kError, "NumButtons"}}},
+    {"NumButtonsShowsEmptySlots",
+     [](Fixture& f) { f.Set("NumButtons", "5"); },
+     {{kError, "NumButtons"}}},
+    {"SlotWithKeysHidden", [](Fixture& f) { f.Set("NumButtons", "2"); }, {{kWarning, "Game3Name"}}},
+    {"EmptyTitle", [](Fixture& f) { f.Set("Game2Name", ""); }, {{kError, "Game2Name"}}},
+    {"TitleInUtf8",
+     [](Fixture& f) { f.Set("Game2Name", "Sternenf\xC3\xA4nger"); },
+     {{kError, "Game2Name"}}},
+    {"CharacterOutsideTheCodePage",
+     [](Fixture& f) {
+         f.Set("Game2Name", "Sternenf\xE4nger");
+         std::string bytes = "\xFF\xFE" + Utf16LittleEndian(f.IniText());
+         const std::string omega("\xA9\x03", 2);
+         bytes.insert(bytes.find(std::string("f\0\xE4\0", 4)) + 2, omega);
+         f.WriteIniBytes(bytes);
+     },
+     {{kError, "Game2Name"}}},
+    {"ValueCut",
+     [](Fixture& f) { f.Set("Game2Cmd", std::string(300, 'p')); },
+     {{kWarning, "Game2Cmd"}}},
+    {"TitleTooWide",
+     [](Fixture& f) { f.Set("Game3Name", "Die unglaublichen Abenteuer im Nebelwald"); },
+     {{kWarning, "Game3Name"}}},
+
+    // Direct starts.
+    {"ProgInCapitals", [](Fixture& f) { f.Set("Game1Prog", "DOSBox"); }, {{kError, "Game1Prog"}}},
+    {"GameFolderMissing",
+     [](Fixture& f) { f.Set("Game2Path", "Sternchen"); },
+     {{kError, "Game2Path"}}},
+    {"ProgramMissing", [](Fixture& f) { f.Set("Game2Exe", "start.exe"); }, {{kError, "Game2Exe"}}},
+    {"ProgramEmpty", [](Fixture& f) { f.Set("Game2Exe", ""); }, {{kError, "Game2Exe"}}},
+    {"ProgramIsAFolder",
+     [](Fixture& f) {
+         f.WriteFile("Sterne/daten/x.txt", "x");
+         f.Set("Game2Exe", "daten");
+     },
+     {{kError, "Game2Exe"}}},
+    {"DocumentWindowsCannotOpen",
+     [](Fixture& f) {
+         f.WriteFile("Sterne/spiel.xyz", "x");
+         f.Set("Game2Exe", "spiel.xyz");
+     },
+     {{kWarning, "Game2Exe"}}},
+    {"DosProgramStartedDirectly",
+     [](Fixture& f) {
+         f.WriteFile("Sterne/OLD.EXE", DosProgram());
+         f.Set("Game2Exe", "OLD.EXE");
+     },
+     {{kError, "Game2Exe"}}},
+
+    // DOSBox starts.
+    {"DosBoxMissing",
+     [](Fixture& f) { f.RemoveFile("dosbox-0.74/dosbox.exe"); },
+     {{kWarning, "dosbox-0.74/dosbox.exe"}}},
+    {"DosBoxLicenceMissing",
+     [](Fixture& f) { f.RemoveFile("dosbox-0.74/DosBoxEULA.txt"); },
+     {{kWarning, "dosbox-0.74/DosBoxEULA.txt"}}},
+    {"LongDosFolderName",
+     [](Fixture& f) {
+         f.WriteFile("Kroete im Nebel/KROETE.COM", DosProgram());
+         f.Set("Game1Path", "Kroete im Nebel");
+     },
+     {{kError, "Game1Path"}}},
+    {"DosFolderMissing", [](Fixture& f) { f.Set("Game1Path", "KROTE"); }, {{kError, "Game1Path"}}},
+    {"DosProgramMissing",
+     [](Fixture& f) { f.RemoveFile("KROETE/KROETE.COM"); },
+     {{kError, "Game1Exe"}}},
+    {"NoDosProgramOfTheName",
+     [](Fixture& f) { f.Set("Game3Exe", "nebula"); },
+     {{kError, "Game3Exe"}}},
+    {"NotADosProgram",
+     [](Fixture& f) {
+         f.WriteFile("KROETE/KROETE.DAT", "x");
+         f.Set("Game1Exe", "KROETE.DAT");
+     },
+     {{kError, "Game1Exe"}}},
+    {"DosBoxCommandNeedsNoFile", [](Fixture& f) { f.Set("Game1Exe", "dir"); }, {}},
+    {"PercentForDosBox",
+     [](Fixture& f) { f.Set("Game1Cmd", "/speed:50%"); },
+     {{kError, "Game1Cmd"}}},
+    {"QuoteForDosBox",
+     [](Fixture& f) { f.Set("Game1Cmd", "/name:\"Kr\xF6te\""); },
+     {{kError, "Game1Cmd"}}},
+    {"DosCommandTooLong",
+     [](Fixture& f) { f.Set("Game1Cmd", std::string(120, 'x')); },
+     {{kError, "Game1Cmd"}}},
+
+    // The manual.
+    {"ManualEmpty", [](Fixture& f) { f.Set("GameManual", ""); }, {{kError, "GameManual"}}},
+    {"ManualMissing",
+     [](Fixture& f) { f.Set("GameManual", "Handbuch.pdf"); },
+     {{kError, "GameManual"}}},
+    {"ManualWindowsMayNotOpen",
+     [](Fixture& f) {
+         f.WriteFile("Manuals/Handbuch.pdf", "%PDF-1.4");
+         f.Set("GameManual", "Handbuch.pdf");
+     },
+     {{kWarning, "GameManual"}}},
+
+    // The picture.
+    {"PictureMissing", [](Fixture& f) { f.RemoveFile("gameart.bmp"); }, {{kError, "gameart.bmp"}}},
+    {"PictureNotABitmap",
+     [](Fixture& f) { f.WriteFile("gameart.bmp", "\x89PNG\r\n\x1A\n"); },
+     {{kError, "gameart.bmp"}}},
+    {"PictureHeaderWindowsDoesNotLoad",
+     [](Fixture& f) {
+         BitmapLayout layout;
+         layout.headerSize = 52;
+         layout.width = 401;
+         layout.height = 473;
+         f.WriteFile("gameart.bmp", BitmapFile(layout));
+     },
+     {{kError, "gameart.bmp"}}},
+    {"PictureLargerThanItsFrame",
+     [](Fixture& f) { f.WriteFile("gameart.bmp", SolidBitmap(500, 500, 0)); },
+     {{kWarning, "gameart.bmp"}}},
+    {"PictureSmallerThanItsFrame",
+     [](Fixture& f) { f.WriteFile("gameart.bmp", SolidBitmap(380, 473, 0)); },
+     {{kWarning, "gameart.bmp"}}},
+};
+
+void PrintTo(const PlantedFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+class PlantedFaultTest : public ::testing::TestWithParam<PlantedFault> {};
+
+TEST_P(PlantedFaultTest, GivesTheFindingThatNamesIt) {
+    Fixture fixture;
+    GetParam().plant(fixture);
+    ExpectFindings(fixture, GetParam().findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Compilations, PlantedFaultTest, ::testing::ValuesIn(kFaults),
+                         [](const ::testing::TestParamInfo<PlantedFault>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Seven faults a publisher could well make at once: one finding for each.
+TEST(CheckProgram, FindsEachOfSevenFaultsOnce) {
+    Fixture fixture;
+    fixture.ini = {
+        "[Launcher]",
+        "Name=Seven Faults",
+        "NumButtons=9",
+        "Game1Name=Kr\xF6tenwald",
+        "Game1Prog=dosbox",
+        "Game1Path=KroetenNebel",
+        "Game1Exe=KROETE.COM",
+        "Game2Name=Sternenf\xE4nger",
+        "Game2Path=Sterne",
+        "Game2Exe=GAME.EXE",
+        "Game3Name=Nebelwelt",
+        "Game3Prog=DOSBox",
+        "Game3Path=KROETE",
+        "Game3Exe=KROETE.COM",
+        "Game4Name=Kr\xC3\xB6te",
+        "Game4Path=Sterne",
+        "Game4Exe=index.html",
+        "Game5Name=F\xFCnf",
+        "Game5Path=Sterne",
+        "Game5Exe=index.html",
+        "Game6Name=Sechs",
+        "Game6Path=Sterne",
+        "Game6Exe=index.html",
+        "Game7Name=Sieben",
+        "Game7Path=Sterne",
+        "Game7Exe=index.html",
+        "GameManual=Handbuch.pdf",
+    };
+    fixture.WriteFile("KroetenNebel/KROETE.COM", DosProgram());
+    fixture.WriteFile("gameart.bmp", SolidBitmap(500, 500, 0x993366));
+    ExpectFindings(fixture, {{kError, "Game1Path"},
+                             {kError, "Game2Exe"},
+                             {kError, "Game3Prog"},
+                             {kError, "Game4Name"},
+                             {kError, "NumButtons"},
+                             {kError, "GameManual"},
+                             {kWarning, "gameart.bmp"}});
+}
+
+TEST(CheckProgram, PrintsTheFindingsAndTheSlotsAsJson) {
+    Fixture fixture;
+    fixture.Set("Game1Prog", "DOSBox");
+    const ProgramRun run = fixture.Check({"--json"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output.rfind("{\"findings\": [\n  {\"severity\": \"error\", \"where\": "
+                               "\"Game1Prog\", \"message\": \"Prog is \\\"DOSBox\\\"",
+                               0),
+              0u)
+        << run.output;
+    for (const char* part : {"\"slots\": [\n  {\"slot\": 1, \"title\": \"Kr\xC3\xB6te im Nebel\"",
+                             "{\"slot\": 3, \"title\": \"Nebelwelt\", \"windows\": {\"file\": ",
+                             "\"parameters\": \"-c \\\"mount "}) {
+        EXPECT_NE(run.output.find(part), std::string::npos) << part << '\n' << run.output;
+    }
+}
+
+TEST(CheckProgram, AnswersHelpAndVersionAndRefusesWhatItCannotCheck) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string output;  // the start of what it prints
+        std::string errors;  // a part of what it says on standard error
+    };
+    Fixture fixture;
+    const std::string missing = (fs::temp_directory_path() / "no such compilation").string();
+    const Case cases[] = {
+        {{"--help"}, 0, "Usage: ", ""},
+        {{"--version"}, 0, PELLDRAKE_CHECK_NAME " 1.", ""},
+        {{"--frobnicate"}, 2, "", "unknown option --frobnicate"},
+        {{"one", "two"}, 2, "", "one folder"},
+        {{missing}, 2, "", "cannot check"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = RunProgram(PELLDRAKE_CHECK_PROGRAM, c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments.front();
+        EXPECT_EQ(run.output.rfind(c.output, 0), 0u) << run.output;
+        EXPECT_NE(run.errors.find(c.errors), std::string::npos) << run.errors;
+    }
+}
+
+}  // namespace
+}  // namespace pelldrake::check::testing

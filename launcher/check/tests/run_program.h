@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pelldrake::check::testing {
+
+// How a program run ended, and what it wrote.
+struct ProgramRun {
+    int status = -1;
+    std::string output;  // its standard output
+    std::string errors;  // its standard error
+};
+
+// Runs program with arguments, without a shell and with no input, and waits for it to end. On
+// Windows each argument is put in double quotes, so none may hold one or end in a backslash.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+}  // namespace pelldrake::check::testing
