@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/check_windows_start.h"
 #include "core/host_start.h"
@@ -15,8 +16,8 @@ namespace pelldrake::check {
 // The program's name in messages.
 extern const char* const kProgramName;
 
-// Whether an argument asks for help besides --help and -h (Windows' "/?").
-bool IsHostHelpOption(const std::string& argument);
+// The options that ask for help besides --help and -h: Windows' "/?".
+std::vector<std::string> HostHelpOptions();
 
 // Makes folder the current directory; why it cannot, for a message, when it cannot.
 std::optional<std::string> EnterFolder(const std::string& folder);

@@ -31,8 +31,8 @@ void WriteAll(int fd, const std::string& bytes) {
 
 const char* const kProgramName = "pelldrake-check";
 
-bool IsHostHelpOption(const std::string& /*argument*/) {
-    return false;
+std::vector<std::string> HostHelpOptions() {
+    return {};
 }
 
 std::optional<std::string> EnterFolder(const std::string& folder) {

@@ -70,8 +70,8 @@ void WriteTextTo(HANDLE handle, const std::string& utf8) {
 
 const char* const kProgramName = "PelldrakeCheck";
 
-bool IsHostHelpOption(const std::string& argument) {
-    return argument == "/?";
+std::vector<std::string> HostHelpOptions() {
+    return {"/?"};
 }
 
 std::optional<std::string> EnterFolder(const std::string& folder) {

@@ -1,5 +1,6 @@
 // pelldrake-check: reads a compilation folder as the Pelldrake launcher reads it and lists what
 // would go wrong for the player. Arguments and output only; the rules live in the core.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/check_json_output.h"
 #include "core/check_text_output.h"
 #include "core/ini_reader.h"
+#include "core/launcher_arguments.h"
 #include "core/launcher_keys.h"
 #include "core/text_encoding.h"
 
@@ -20,74 +22,53 @@ constexpr int kNoErrors = 0;
 constexpr int kErrors = 1;
 constexpr int kCannotCheck = 2;
 
-struct Options {
-    bool json = false;
-    bool help = false;
-    bool version = false;
-    std::string folder = ".";
-    std::string usageError;
-};
+constexpr const char* kJsonOption = "--json";
 
 std::string Usage() {
     return std::string("Usage: ") + kProgramName +
            " [--json] [FOLDER]\n"
-           "Checks the game compilation in FOLDER (the current folder if none is given) the way\n"
-           "the Pelldrake launcher reads it, and lists everything that would go wrong for the\n"
-           "player: one line per finding, \"error: WHERE: message\" or \"warning: WHERE: "
-           "message\",\n"
-           "where WHERE is the INI key or the file the finding is about. Then it shows, for every\n"
-           "game slot the player sees, what its Start button would run.\n"
+           "Checks the game compilation in FOLDER (default: the current folder) as the Pelldrake\n"
+           "launcher reads it, and lists everything that would go wrong for the player, a line\n"
+           "per finding: \"error: WHERE: message\" or \"warning: WHERE: message\", where WHERE\n"
+           "is the INI key or the file the finding is about. Then it shows, for every game slot\n"
+           "the player sees, what its Start button would run.\n"
            "\n"
-           "  --json     print the same as one JSON document\n"
-           "  --help     show this help and exit\n"
-           "  --version  show the version and exit\n"
+           "      --json     print the same as one JSON document\n"
+           "  -h, --help     show this help and end\n"
+           "      --version  show the version and end\n"
            "\n"
            "Exit status: 0 when there is no error (warnings allowed), 1 when there is at least\n"
            "one error, 2 when the folder cannot be checked or the usage is wrong.\n";
 }
 
-Options ParseArguments(const std::vector<std::string>& arguments) {
-    Options options;
-    bool folderGiven = false;
-    bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
-        if (!optionsEnded && argument == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && argument == "--json") {
-            options.json = true;
-        } else if (!optionsEnded &&
-                   (argument == "--help" || argument == "-h" || IsHostHelpOption(argument))) {
-            options.help = true;
-        } else if (!optionsEnded && argument == "--version") {
-            options.version = true;
-        } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
-            options.usageError = "unknown option " + DisplayText(argument);
-        } else if (folderGiven) {
-            options.usageError = "only one folder can be checked at a time";
-        } else {
-            options.folder = argument;
-            folderGiven = true;
-        }
-    }
-    return options;
+bool Given(const LauncherArguments& arguments, const std::string& option) {
+    return std::find(arguments.options.begin(), arguments.options.end(), option) !=
+           arguments.options.end();
 }
 
-int Run(const std::vector<std::string>& arguments) {
-    const Options options = ParseArguments(arguments);
-    if (options.help) {
+int Run(const std::vector<std::string>& commandLine) {
+    const std::vector<std::string> helpOptions = HostHelpOptions();
+    std::vector<std::string> ownOptions{kJsonOption};
+    ownOptions.insert(ownOptions.end(), helpOptions.begin(), helpOptions.end());
+    const LauncherArguments arguments = ParseLauncherArguments(commandLine, ownOptions);
+    const bool help =
+        std::any_of(helpOptions.begin(), helpOptions.end(),
+                    [&](const std::string& option) { return Given(arguments, option); });
+    if (arguments.action == LauncherArguments::Action::Help || help) {
         WriteText(Usage());
         return kNoErrors;
     }
-    if (options.version) {
+    if (arguments.action == LauncherArguments::Action::Version) {
         WriteText(std::string(kProgramName) + " " PELLDRAKE_VERSION "\n");
         return kNoErrors;
     }
-    if (!options.usageError.empty()) {
-        WriteErrorText(std::string(kProgramName) + ": " + options.usageError + "\nTry '" +
-                       kProgramName + " --help' for more information.\n");
+    if (arguments.action == LauncherArguments::Action::BadUsage) {
+        WriteErrorText(std::string(kProgramName) + ": " + DisplayText(arguments.problem) +
+                       "\nTry '" + kProgramName + " --help' for more information.\n");
         return kCannotCheck;
     }
-    if (const std::optional<std::string> problem = EnterFolder(options.folder)) {
+    const std::string folder = arguments.folder.value_or(".");
+    if (const std::optional<std::string> problem = EnterFolder(folder)) {
         WriteErrorText(std::string(kProgramName) + ": cannot check " + DisplayText(*problem) +
                        "\n");
         return kCannotCheck;
@@ -95,7 +76,7 @@ int Run(const std::vector<std::string>& arguments) {
     // The launcher runs in the compilation's folder and takes it as its base directory.
     const std::string baseDir = CurrentDirectory();
     if (baseDir.empty()) {
-        WriteErrorText(std::string(kProgramName) + ": cannot check " + DisplayText(options.folder) +
+        WriteErrorText(std::string(kProgramName) + ": cannot check " + DisplayText(folder) +
                        ": its path cannot be determined\n");
         return kCannotCheck;
     }
@@ -111,7 +92,7 @@ int Run(const std::vector<std::string>& arguments) {
     input.planLinuxStart = LinuxStartPlanner(baseDir);
     const CheckReport report = CheckCompilation(input);
 
-    if (options.json) {
+    if (Given(arguments, kJsonOption)) {
         WriteBytes(FormatReportJson(report));
     } else {
         WriteText(FormatReportText(report));

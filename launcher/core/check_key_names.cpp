@@ -4,21 +4,12 @@
 #include <climits>
 #include <cstdint>
 
+#include "core/ascii_case.h"
 #include "core/launcher_keys.h"
 
 namespace pelldrake {
 
 namespace {
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerAscii(x) == LowerAscii(y);
-           });
-}
 
 // The edits (insert, delete, replace, swap of neighbours) that turn a into b, ignoring case.
 std::size_t EditDistance(const std::string& a, const std::string& b) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/ascii_case.h"
 #include "core/dosbox_invocation.h"
 #include "core/host_path.h"
 #include "core/launcher_keys.h"
@@ -25,13 +26,6 @@ const char* const kDosBoxCommands[] = {
     "rmdir",    "set",   "shift", "subst",   "time",   "type",  "ver",   "boot",   "config",
     "imgmount", "intro", "keyb",  "loadfix", "mem",    "mixer", "mount", "rescan",
 };
-
-std::string LowerAscii(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return text;
-}
 
 // A path below the compilation's folder, as a message names it: the INI's names, one backslash
 // between them.

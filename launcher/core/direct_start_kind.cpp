@@ -1,17 +1,10 @@
 #include "core/direct_start_kind.h"
 
-#include <algorithm>
+#include "core/ascii_case.h"
 
 namespace pelldrake {
 
 namespace {
-
-std::string LowerAscii(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return text;
-}
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&

@@ -1,5 +1,7 @@
 #include "core/launcher_arguments.h"
 
+#include <algorithm>
+
 namespace pelldrake {
 
 namespace {
@@ -13,7 +15,8 @@ LauncherArguments BadUsage(const std::string& problem) {
 
 }  // namespace
 
-LauncherArguments ParseLauncherArguments(const std::vector<std::string>& arguments) {
+LauncherArguments ParseLauncherArguments(const std::vector<std::string>& arguments,
+                                         const std::vector<std::string>& programOptions) {
     LauncherArguments parsed;
     bool optionsEnded = false;
     for (const std::string& argument : arguments) {
@@ -25,6 +28,9 @@ LauncherArguments ParseLauncherArguments(const std::vector<std::string>& argumen
         } else if (!optionsEnded && argument == "--version") {
             parsed.action = LauncherArguments::Action::Version;
             return parsed;
+        } else if (!optionsEnded && std::find(programOptions.begin(), programOptions.end(),
+                                              argument) != programOptions.end()) {
+            parsed.options.push_back(argument);
         } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
             // A folder whose name starts with '-' is named after "--" or as ./-name.
             return BadUsage("unknown option '" + argument + "'");

@@ -1,7 +1,8 @@
 #pragma once
 
-// The Linux launcher's command line: `pelldrake [FOLDER]`, `--help`, `--version`. The Windows
-// launcher takes no arguments and ignores any it is given.
+// The command line of the Linux launcher, `pelldrake [FOLDER]`, and of the compilation check,
+// `pelldrake-check [--json] [FOLDER]`: `--help`, `--version` and the program's own options. The
+// Windows launcher takes no arguments and ignores any it is given.
 
 #include <optional>
 #include <string>
@@ -14,12 +15,15 @@ struct LauncherArguments {
     Action action = Action::Run;
     // Run: the compilation's folder, when one is named.
     std::optional<std::string> folder;
+    // Run: the program's own options that were given, in order.
+    std::vector<std::string> options;
     // BadUsage: what is wrong, in a sentence.
     std::string problem;
 };
 
-// The arguments after the program's name.
-LauncherArguments ParseLauncherArguments(const std::vector<std::string>& arguments);
+// The arguments after the program's name, for a program whose own options are programOptions.
+LauncherArguments ParseLauncherArguments(const std::vector<std::string>& arguments,
+                                         const std::vector<std::string>& programOptions = {});
 
 // The usage text of the command called program.
 std::string LauncherUsage(const std::string& program);

@@ -40,6 +40,18 @@ TEST(ParseLauncherArguments, TakesOneFolderAndTheUsualOptions) {
     }
 }
 
+TEST(ParseLauncherArguments, TakesTheProgramsOwnOptions) {
+    const std::vector<std::string> own{"--json", "/?"};
+    const LauncherArguments both = ParseLauncherArguments({"--json", "C:\\Comp", "/?"}, own);
+    EXPECT_EQ(both.action, Action::Run);
+    EXPECT_EQ(both.folder, "C:\\Comp");
+    EXPECT_EQ(both.options, own);
+
+    EXPECT_EQ(ParseLauncherArguments({"--", "--json"}, own).folder, "--json");
+    EXPECT_EQ(ParseLauncherArguments({"--json"}).action, Action::BadUsage);
+    EXPECT_EQ(ParseLauncherArguments({"--jsonx"}, own).action, Action::BadUsage);
+}
+
 TEST(LauncherUsage, NamesTheProgramAndEveryOption) {
     const std::string usage = LauncherUsage("pelldrake");
     EXPECT_EQ(usage.rfind("Usage: pelldrake [FOLDER]\n", 0), 0u);

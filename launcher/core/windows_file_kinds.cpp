@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/ascii_case.h"
+
 namespace pelldrake {
 
 namespace {
@@ -38,11 +40,7 @@ std::string LowerExtension(const std::string& name) {
     if (dot == std::string::npos || (separator != std::string::npos && dot < separator)) {
         return std::string();
     }
-    std::string extension = name.substr(dot);
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return extension;
+    return LowerAscii(name.substr(dot));
 }
 
 bool IsWindowsProgramName(const std::string& name) {

@@ -456,7 +456,7 @@ TEST(CheckProgram, AnswersHelpAndVersionAndRefusesWhatItCannotCheck) {
     const Case cases[] = {
         {{"--help"}, 0, "Usage: ", ""},
         {{"--version"}, 0, PELLDRAKE_CHECK_NAME " 1.", ""},
-        {{"--frobnicate"}, 2, "", "unknown option --frobnicate"},
+        {{"--frobnicate"}, 2, "", "unknown option '--frobnicate'"},
         {{"one", "two"}, 2, "", "one folder"},
         {{missing}, 2, "", "cannot check"},
     };
