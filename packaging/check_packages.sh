@@ -18,7 +18,7 @@ fail() {
 
 echo "The Debian package holds the commands, the desktop entry, the icon, man pages and docs."
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$work/files"
-for file in usr/bin/pelldrake usr/bin/plyshift \
+for file in usr/bin/pelldrake usr/bin/pelldrake-check usr/bin/plyshift \
     usr/share/applications/pelldrake.desktop usr/share/icons/hicolor/48x48/apps/pelldrake.png \
     usr/share/man/man1/pelldrake.1.gz usr/share/man/man1/pelldrake-check.1.gz \
     usr/share/man/man1/plyshift.1.gz usr/share/doc/pelldrake/copyright \
@@ -39,7 +39,7 @@ echo "lintian finds no error; the desktop entry is valid."
 lintian --fail-on error "$deb"
 dpkg -x "$deb" "$work/tree"
 desktop-file-validate "$work/tree/usr/share/applications/pelldrake.desktop"
-for program in pelldrake plyshift; do
+for program in pelldrake pelldrake-check plyshift; do
     ! readelf --section-headers "$work/tree/usr/bin/$program" | grep -qE '\.symtab|\.debug_' ||
         fail "$program is not stripped"
 done
@@ -49,7 +49,7 @@ echo "The unpacked launcher runs the sample's DOS game from its folder argument.
 
 echo "The Windows zip holds the stripped i686 programs and the publishers' README."
 cmake -E tar tf "$zip" | sort >"$work/zip-files"
-printf '%s\n' Pelldrake.exe Plyshift.exe README.txt | sort | diff - "$work/zip-files" ||
+printf '%s\n' Pelldrake.exe PelldrakeCheck.exe Plyshift.exe README.txt | sort | diff - "$work/zip-files" ||
     fail "the zip holds other files"
 mkdir "$work/zip" && (cd "$work/zip" && cmake -E tar xf "$zip")
 for program in "$work"/zip/*.exe; do
