@@ -33,8 +33,8 @@ std::string SlotsSeen(int count) {
 std::string Advice(const ProfileSection& launcher) {
     const int highest = HighestSlotWithKeys(launcher);
     return highest == 0 ? ""
-                        : " Slots 1 to " + std::to_string(highest) +
-                              " have keys: write NumButtons=" + std::to_string(highest) + ".";
+                        : " The last slot with keys is slot " + std::to_string(highest) +
+                              ": write NumButtons=" + std::to_string(highest) + ".";
 }
 
 // The slots shown without any key.
@@ -140,8 +140,12 @@ std::vector<std::string> OutsideCodePage(const std::string& utf8) {
     return outside;
 }
 
+// How the launcher uses a value: it shows the caption and the titles, and fits a title into its
+// slot's frame.
+enum class Use { Caption, Title, Start };
+
 std::vector<Finding> CheckText(const std::string& key, const std::string& value,
-                               const ProfileSection& launcher, IniEncoding encoding, bool isTitle) {
+                               const ProfileSection& launcher, IniEncoding encoding, Use use) {
     const ProfileEntry* entry = FindEntry(launcher, key);
     if (entry == nullptr) {
         return {};
@@ -158,7 +162,7 @@ std::vector<Finding> CheckText(const std::string& key, const std::string& value,
         std::string message =
             "The value is written in UTF-8: the Windows launcher reads it as "
             "Windows-1252 and " +
-            std::string(isTitle ? "shows" : "gets") + " \"" + Windows1252ToUtf8(value) +
+            std::string(use == Use::Start ? "gets" : "shows") + " \"" + Windows1252ToUtf8(value) +
             "\" instead of " + Quoted(value) + ". Save Pelldrake.ini as ANSI (Windows-1252).";
         const std::vector<std::string> outside = OutsideCodePage(value);
         if (!outside.empty()) {
@@ -173,7 +177,7 @@ std::vector<Finding> CheckText(const std::string& key, const std::string& value,
                             "reads \"?\" in their place (" +
                                 Quoted(value) + "). Write them differently."});
     }
-    if (isTitle && !utf8) {
+    if (use == Use::Title && !utf8) {
         const int width = EstimateTextWidth(value);
         const int room = TitleRoomWidth();
         if (width > room) {
@@ -239,21 +243,21 @@ std::vector<Finding> CheckSlotCount(const LauncherValues& values, const ProfileS
 std::vector<Finding> CheckTexts(const LauncherValues& values, const ProfileSection& launcher,
                                 IniEncoding encoding, int count) {
     std::vector<Finding> findings;
-    Append(findings, CheckText(keys::kName, values.name, launcher, encoding, false));
+    Append(findings, CheckText(keys::kName, values.name, launcher, encoding, Use::Caption));
     for (int slot = 1; slot <= count; ++slot) {
         const SlotValues& read = values.slots[slot - 1];
         Append(findings,
-               CheckText(keys::SlotKey(slot, "Name"), read.title, launcher, encoding, true));
-        Append(findings,
-               CheckText(keys::SlotKey(slot, "Prog"), read.entry.prog, launcher, encoding, false));
-        Append(findings,
-               CheckText(keys::SlotKey(slot, "Path"), read.entry.path, launcher, encoding, false));
-        Append(findings,
-               CheckText(keys::SlotKey(slot, "Exe"), read.entry.exe, launcher, encoding, false));
-        Append(findings,
-               CheckText(keys::SlotKey(slot, "Cmd"), read.entry.cmd, launcher, encoding, false));
+               CheckText(keys::SlotKey(slot, "Name"), read.title, launcher, encoding, Use::Title));
+        Append(findings, CheckText(keys::SlotKey(slot, "Prog"), read.entry.prog, launcher, encoding,
+                                   Use::Start));
+        Append(findings, CheckText(keys::SlotKey(slot, "Path"), read.entry.path, launcher, encoding,
+                                   Use::Start));
+        Append(findings, CheckText(keys::SlotKey(slot, "Exe"), read.entry.exe, launcher, encoding,
+                                   Use::Start));
+        Append(findings, CheckText(keys::SlotKey(slot, "Cmd"), read.entry.cmd, launcher, encoding,
+                                   Use::Start));
     }
-    Append(findings, CheckText(keys::kGameManual, values.manual, launcher, encoding, false));
+    Append(findings, CheckText(keys::kGameManual, values.manual, launcher, encoding, Use::Start));
     return findings;
 }
 

@@ -1,7 +1,6 @@
 #include "core/check_starts.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/ascii_case.h"
 #include "core/dosbox_invocation.h"
@@ -40,8 +39,9 @@ std::string Relative(const std::string& folder, const std::string& name = std::s
     return Quoted(path);
 }
 
+// A folder below the base directory, composed as the launcher composes a start's directory.
 std::string FolderPath(const std::string& baseDir, const std::string& folder) {
-    return baseDir + '\\' + folder;
+    return ComposeDirectStart(folder, "", baseDir, "").directory;
 }
 
 bool IsDosBoxCommand(const std::string& word) {
@@ -63,9 +63,7 @@ std::vector<Finding> CheckOpenedKind(const std::string& key, const std::string& 
     const std::string extension = LowerExtension(name);
     const std::string what =
         extension.empty()
-            ? relative +
-                  " has no extension, so Windows does not know what "
-                  "to open it with"
+            ? relative + " has no extension, so Windows does not know what to open it with"
             : "Not every Windows has a program for \"" + extension + "\" files, as for " + relative;
     return {{Severity::Warning, key,
              what + ": a player without one is asked which program to use. Use a program or a "
@@ -231,9 +229,9 @@ std::vector<Finding> CheckDosProgram(int slot, const GameEntry& entry,
     } else {
         candidates.push_back(program);
     }
-    const std::string folder = FolderPath(baseDir, entry.path);
     for (const std::string& candidate : candidates) {
-        if (files.Kind(folder + '\\' + candidate) == EntryKind::File) {
+        if (files.Kind(ComposeDirectStart(entry.path, candidate, baseDir, "").file) ==
+            EntryKind::File) {
             return {};
         }
     }
@@ -319,7 +317,6 @@ std::vector<Finding> CheckDosBoxFolder(const std::vector<int>& dosBoxSlots,
     for (int slot : dosBoxSlots) {
         slots.push_back(std::to_string(slot));
     }
-    const std::string folder = FolderPath(baseDir, kDosBoxFolder);
     std::vector<Finding> findings;
     if (files.Kind(ComposeDosBoxStart(DosBoxStart{baseDir, baseDir, "", "", ""}).file) !=
         EntryKind::File) {
@@ -332,7 +329,8 @@ std::vector<Finding> CheckDosBoxFolder(const std::vector<int>& dosBoxSlots,
                  " nothing. Put DOSBox 0.74 (dosbox.exe and its files) into the folder " +
                  kDosBoxFolder + "."});
     }
-    if (files.Kind(folder + "\\DosBoxEULA.txt") != EntryKind::File) {
+    if (files.Kind(ComposeDirectStart(kDosBoxFolder, "DosBoxEULA.txt", baseDir, "").file) !=
+        EntryKind::File) {
         findings.push_back(
             {Severity::Warning, std::string(kDosBoxFolder) + "/DosBoxEULA.txt",
              "DOSBox's licence is missing, and the launcher's About box sends players to "
@@ -346,7 +344,8 @@ std::vector<Finding> CheckManual(const std::string& manual, const CompilationFil
                                  const std::string& baseDir) {
     const std::string key = keys::kGameManual;
     if (manual.empty()) {
-        const bool folder = files.Kind(FolderPath(baseDir, kManualsFolder)) == EntryKind::Folder;
+        const bool folder =
+            files.Kind(ComposeManualStart("", baseDir).directory) == EntryKind::Folder;
         return {{Severity::Error, key,
                  folder ? "The value is empty: the manual button opens the Manuals folder "
                           "instead of a manual. Name the manual's file."

@@ -453,13 +453,17 @@ TEST(CheckProgram, AnswersHelpAndVersionAndRefusesWhatItCannotCheck) {
     };
     Fixture fixture;
     const std::string missing = (fs::temp_directory_path() / "no such compilation").string();
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {{"--help"}, 0, "Usage: ", ""},
         {{"--version"}, 0, PELLDRAKE_CHECK_NAME " 1.", ""},
         {{"--frobnicate"}, 2, "", "unknown option '--frobnicate'"},
         {{"one", "two"}, 2, "", "one folder"},
         {{missing}, 2, "", "cannot check"},
+        {{"--json", "--", "--json"}, 2, "", "cannot check"},
     };
+#ifdef _WIN32
+    cases.push_back({{"/?"}, 0, "Usage: ", ""});
+#endif
     for (const Case& c : cases) {
         const ProgramRun run = RunProgram(PELLDRAKE_CHECK_PROGRAM, c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments.front();
