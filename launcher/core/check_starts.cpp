@@ -70,6 +70,26 @@ std::vector<Finding> CheckOpenedKind(const std::string& key, const std::string& 
                     "common kind of document (a web page, a text, a picture)."}};
 }
 
+// A file the shell is to open for a button, by the kind of entry it names.
+std::vector<Finding> CheckFileToOpen(const std::string& key, EntryKind kind,
+                                     const std::string& relative, const std::string& button,
+                                     const std::string& meant) {
+    switch (kind) {
+        case EntryKind::Missing:
+            return {{Severity::Error, key,
+                     relative + " does not exist: " + button +
+                         " fails (Windows shows an error). Add " + meant +
+                         " there or correct the name."}};
+        case EntryKind::Folder:
+            return {{Severity::Error, key,
+                     relative + " is a folder: " + button + " opens it in Explorer instead of " +
+                         meant + "."}};
+        case EntryKind::File:
+            break;
+    }
+    return {};
+}
+
 std::vector<Finding> CheckProgramFormat(int slot, const std::string& exe,
                                         const std::string& relative, const std::string& file,
                                         const CompilationFiles& files) {
@@ -133,17 +153,9 @@ std::vector<Finding> CheckDirectStart(int slot, const GameEntry& entry,
     }
     const std::string file = ComposeDirectStart(entry.path, entry.exe, baseDir, "").file;
     const std::string relative = Relative(entry.path, entry.exe);
-    switch (files.Kind(file)) {
-        case EntryKind::Missing:
-            return {{Severity::Error, key,
-                     relative + " does not exist: Start fails (Windows shows an error). "
-                                "Correct the name or add the file."}};
-        case EntryKind::Folder:
-            return {{Severity::Error, key,
-                     relative + " is a folder: Start opens it in Explorer instead of starting "
-                                "the game."}};
-        case EntryKind::File:
-            break;
+    findings = CheckFileToOpen(key, files.Kind(file), relative, "Start", "the game");
+    if (!findings.empty()) {
+        return findings;
     }
     findings = CheckProgramFormat(slot, entry.exe, relative, file, files);
     if (findings.empty()) {
@@ -353,19 +365,10 @@ std::vector<Finding> CheckManual(const std::string& manual, const CompilationFil
                           "fails (Windows shows an error). Name the manual's file."}};
     }
     const std::string relative = Relative(kManualsFolder, manual);
-    switch (files.Kind(ComposeManualStart(manual, baseDir).file)) {
-        case EntryKind::Missing:
-            return {{Severity::Error, key,
-                     relative + " does not exist: the manual button fails (Windows shows an "
-                                "error). Put the manual there or correct its name."}};
-        case EntryKind::Folder:
-            return {{Severity::Error, key,
-                     relative + " is a folder: the manual button opens it in Explorer instead "
-                                "of a manual."}};
-        case EntryKind::File:
-            break;
-    }
-    return CheckOpenedKind(key, manual, relative);
+    const std::vector<Finding> findings =
+        CheckFileToOpen(key, files.Kind(ComposeManualStart(manual, baseDir).file), relative,
+                        "the manual button", "the manual");
+    return findings.empty() ? CheckOpenedKind(key, manual, relative) : findings;
 }
 
 }  // namespace pelldrake
