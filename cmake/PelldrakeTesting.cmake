@@ -43,3 +43,17 @@ function(pelldrake_add_gtest name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 300)
 endfunction()
+
+# pelldrake_add_desktop_setups(NAME FILTER): the cases of the Qt test program NAME that match
+# FILTER, run again on three desktops of their own: one whose only font is DejaVu Sans, one
+# whose only font is Liberation Sans, and the DejaVu one on a screen of device pixel ratio 2.
+function(pelldrake_add_desktop_setups name filter)
+    set(common TEST_FILTER ${filter} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+               PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${name} TEST_SUFFIX "@dejavu" EXTRA_ARGS "--only-font=DejaVu Sans"
+                         ${common})
+    gtest_discover_tests(${name} TEST_SUFFIX "@liberation"
+                         EXTRA_ARGS "--only-font=Liberation Sans" ${common})
+    gtest_discover_tests(${name} TEST_SUFFIX "@dejavu_x2"
+                         EXTRA_ARGS "--only-font=DejaVu Sans" --scale=2 ${common})
+endfunction()

@@ -10,4 +10,12 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 # it a name with an umlaut cannot be made at all. C.UTF-8 comes with every Debian system, where
 # en_US.UTF-8 exists only if it was generated.
 export LC_ALL=C.UTF-8
+# Windows sets its dialogs in Tahoma (MS Shell Dlg). Wine has its own Tahoma (fonts-wine) but
+# looks for it in the prefix only; without it, it lays dialogs out in a substitute of other
+# metrics, unlike Windows. Copied in once the prefix exists, whole, as tests run side by side.
+tahoma=/usr/share/wine/fonts/tahoma.ttf
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+if [ -f "$tahoma" ] && [ -d "$fonts" ] && [ ! -f "$fonts/tahoma.ttf" ]; then
+    cp "$tahoma" "$fonts/tahoma.ttf.$$" && mv "$fonts/tahoma.ttf.$$" "$fonts/tahoma.ttf"
+fi
 exec wine "$@"

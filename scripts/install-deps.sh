@@ -3,7 +3,9 @@
 # sudo).
 #   install-deps.sh sample    building the Linux launcher and running it on the sample
 #   install-deps.sh package   also the i686 Windows toolchain and Debian's packaging checks
-#   install-deps.sh all       everything: also the tests, the x86_64 toolchain and Wine
+#   install-deps.sh all       everything: also the tests (with a window manager, a Wayland
+#                             compositor and the Windows dialog font for Wine), the x86_64
+#                             toolchain and Wine
 set -euo pipefail
 
 sample=(
@@ -18,6 +20,7 @@ package=(
 all=(
     "${package[@]}"
     googletest libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
+    fonts-wine openbox weston xwayland qt6-wayland
 )
 
 case "${1:-all}" in

@@ -5,11 +5,6 @@
 
 namespace pelldrake {
 
-BaseUnits BaseUnitsFromFont(int sampleWidth, int height) {
-    // The dialog manager averages over the 52 letters and rounds the half-width up.
-    return BaseUnits{(sampleWidth / 26 + 1) / 2, height};
-}
-
 int MulDiv(int a, int b, int c) {
     if (c == 0) {
         return -1;

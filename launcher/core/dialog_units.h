@@ -12,15 +12,9 @@ struct BaseUnits {
 };
 
 // The base units of the standard Windows dialog font (MS Shell Dlg, 8 points) at 96 DPI, which
-// the launcher, being unaware of DPI, always gets.
+// the launcher, being unaware of DPI, always gets. The Linux launcher lays its dialogs out with
+// them too, whatever fonts the desktop has, so that every control has its Windows rectangle.
 inline constexpr BaseUnits kStandardDialogFontUnits{6, 13};
-
-// The letters whose width gives the average character width.
-inline constexpr const char* kAverageWidthSample =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-
-// Base units from the width of kAverageWidthSample and the height (ascent + descent) of the font.
-BaseUnits BaseUnitsFromFont(int sampleWidth, int height);
 
 // a * b / c rounded to the nearest integer, halves away from zero; -1 when c is 0 or the result
 // does not fit an int (the Windows MulDiv).

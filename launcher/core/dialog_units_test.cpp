@@ -28,25 +28,6 @@ TEST(MulDiv, RoundsHalvesAwayFromZeroAndFailsAsWindowsDoes) {
     }
 }
 
-TEST(BaseUnitsFromFont, AveragesTheAlphabetAndRoundsTheHalfWidthUp) {
-    struct Case {
-        int sampleWidth;
-        int height;
-        BaseUnits expected;
-    };
-    const Case cases[] = {
-        {312, 13, {6, 13}},  // six pixels a letter on average
-        {286, 13, {6, 13}},  // 11 / 26: the half-width rounds up
-        {285, 13, {5, 13}},
-        {364, 16, {7, 16}},
-    };
-    for (const Case& c : cases) {
-        const BaseUnits units = BaseUnitsFromFont(c.sampleWidth, c.height);
-        EXPECT_EQ(units.cx, c.expected.cx) << c.sampleWidth;
-        EXPECT_EQ(units.cy, c.expected.cy) << c.sampleWidth;
-    }
-}
-
 TEST(DialogUnitsToPixelsTest, ConvertsEachAxisWithItsBaseUnit) {
     struct Case {
         int units;

@@ -10,10 +10,6 @@ namespace pelldrake {
 
 namespace {
 
-// A group box's caption starts a few pixels in from the frame's left edge and must end as far
-// from its right edge.
-constexpr int kCaptionIndent = 8;
-
 const res::ControlTemplate& LauncherControl(int id) {
     const res::DialogTemplate* launcher = res::FindDialogTemplate(IDD_LAUNCHER);
     return *std::find_if(launcher->controls.begin(), launcher->controls.end(),
@@ -32,7 +28,7 @@ int TitleRoomWidth() {
     // Every slot's frame has the same width.
     const res::ControlTemplate& frame = LauncherControl(IDC_TITLE1);
     return HorizontalDialogUnitsToPixels(frame.width, kStandardDialogFontUnits) -
-           2 * kCaptionIndent;
+           2 * kGroupBoxTitleIndent;
 }
 
 }  // namespace pelldrake

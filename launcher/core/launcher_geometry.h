@@ -5,6 +5,10 @@
 
 namespace pelldrake {
 
+// A group box's title starts this many pixels in from the frame's left edge and is cut as far in
+// from its right edge, as Windows draws BS_GROUPBOX.
+inline constexpr int kGroupBoxTitleIndent = 7;
+
 struct PixelSize {
     int width = 0;
     int height = 0;

@@ -10,7 +10,7 @@ namespace {
 TEST(LauncherGeometryTest, MeasuresTheFramesAtTheStandardDialogFont) {
     EXPECT_EQ(PictureFrameSize().width, 401);
     EXPECT_EQ(PictureFrameSize().height, 473);
-    EXPECT_EQ(TitleRoomWidth(), 171 - 16);
+    EXPECT_EQ(TitleRoomWidth(), 171 - 14);
 }
 
 TEST(EstimateTextWidthTest, CountsEachCharacterByItsKind) {

@@ -16,6 +16,9 @@ void Bitmap::LoadChecked(const std::string& /*path*/, const std::string& bytes) 
     QByteArray data = QByteArray::fromStdString(bytes);
     QBuffer buffer(&data);
     QImageReader reader(&buffer, "bmp");
+    // The bytes are a bitmap: Qt's own reader takes them, without first loading every image
+    // format plugin to ask it.
+    reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     // BitBlt copies colours only: an alpha channel in the file has no say.
     impl->image = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);

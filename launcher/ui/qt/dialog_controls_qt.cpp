@@ -5,10 +5,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOption>
 
 #include "core/text_encoding.h"
 #include "ui/control_text.h"
+#include "ui/dialog_font.h"
 #include "ui/dialog_units.h"
+#include "ui/qt/dialog_style_qt.h"
 #include "ui/qt/resources_qt.h"
 #include "ui/qt/texts_qt.h"
 
@@ -63,11 +66,43 @@ Qt::FocusPolicy FocusPolicy(const res::ControlTemplate& control) {
     return clickable ? Qt::ClickFocus : Qt::NoFocus;
 }
 
+bool Fits(const QSize& needed, const QRect& room) {
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// Whether the control's text shows whole in the font: measured against the room the style
+// leaves the text in the control's rectangle, as it draws it there.
+bool TextFits(const Dialog::Impl::Control& control, const QFont& font) {
+    QWidget* widget = control.widget;
+    const QFontMetrics metrics(font);
+    const int oneLine = Qt::TextSingleLine | Qt::TextShowMnemonic;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.fontMetrics = metrics;
+        option.text = button->text();
+        const bool checkBox = qobject_cast<QCheckBox*>(button) != nullptr;
+        const QRect room = widget->style()->subElementRect(
+            checkBox ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option,
+            button);
+        return Fits(metrics.size(oneLine, option.text), room);
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // Broken into lines at the control's width, as a static text control breaks it.
+        const QRect room = label->contentsRect();
+        const QRect needed = metrics.boundingRect(
+            room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+        return Fits(needed.size(), room);
+    }
+    return true;
+}
+
 }  // namespace
 
 // "MS Shell Dlg" is Windows' name for its dialog font, Tahoma, whose widths are close to those
-// of Arial; where none of these is installed, the desktop's sans serif font stands in, and the
-// dialog grows with its wider letters.
+// of Arial; where none of these is installed, the desktop's sans serif font stands in. Its size
+// is set in pixels, as the layout is: the dialog is measured on Windows' 96 DPI screen, whatever
+// resolution the desktop gives its fonts, and grows as a whole with the device pixel ratio.
 QFont DialogFont(const res::DialogTemplate& dialogTemplate) {
     static const bool substituted = [] {
         QFont::insertSubstitutions(QStringLiteral("MS Shell Dlg"),
@@ -76,20 +111,22 @@ QFont DialogFont(const res::DialogTemplate& dialogTemplate) {
         return true;
     }();
     (void)substituted;
-    QFont font(QString::fromLatin1(dialogTemplate.fontName), dialogTemplate.fontPointSize);
+    QFont font(QString::fromLatin1(dialogTemplate.fontName));
     font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(DialogFontPixelSize(dialogTemplate.fontPointSize));
     return font;
 }
 
 void BuildControls(Dialog& dialog, const res::DialogTemplate& dialogTemplate, QWidget* window) {
-    const QFontMetrics metrics(window->font());
-    const BaseUnits units = BaseUnitsFromFont(
-        metrics.horizontalAdvance(QString::fromLatin1(kAverageWidthSample)), metrics.height());
-
+    // The Windows layout in logical pixels. On a denser screen Qt scales the whole window by the
+    // device pixel ratio: integer logical rectangles, each edge at the device pixel nearest its
+    // logical position times the ratio, so neighbouring controls never overlap or part.
+    const BaseUnits units = kStandardDialogFontUnits;
     Dialog::Impl& impl = dialog.GetImpl();
     QWidget* previousTabStop = nullptr;
     for (const res::ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = CreateControl(control, window);
+        widget->setStyle(TheDialogStyle());
         const Rect rect =
             DialogUnitsToPixels(control.x, control.y, control.width, control.height, units);
         if (control.kind == res::ControlKind::StaticBitmap) {
@@ -126,6 +163,23 @@ void BuildControls(Dialog& dialog, const res::DialogTemplate& dialogTemplate, QW
     const Rect client =
         DialogUnitsToPixels(0, 0, dialogTemplate.width, dialogTemplate.height, units);
     window->setFixedSize(client.Width(), client.Height());
+}
+
+void FitDialogFont(const Dialog::Impl& impl, QWidget* window) {
+    QFont font = window->font();
+    const auto everyTextFits = [&](int pixelSize) {
+        font.setPixelSize(pixelSize);
+        for (const Dialog::Impl::Control& control : impl.controls) {
+            const bool shown = !control.widget->isHidden();
+            if (shown && TextMustShowWhole(control.kind) && !TextFits(control, font)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    font.setPixelSize(
+        FittingFontPixelSize(font.pixelSize(), kSmallestDialogFontPixelSize, everyTextFits));
+    window->setFont(font);
 }
 
 void ApplyText(const Dialog::Impl::Control& control, const std::string& text) {

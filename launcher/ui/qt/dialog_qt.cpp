@@ -87,6 +87,8 @@ int Dialog::DoModal() {
     impl->loop = &loop;
     const bool focusFirst = OnInitDialog();
     if (!impl->ended && !qt::QuitRequested()) {
+        // Over the texts the dialog opens with, such as the About box's notice.
+        qt::FitDialogFont(*impl, window);
         window->show();
         if (focusFirst) {
             if (QWidget* first = qt::FirstTabStop(*impl)) {
@@ -184,6 +186,13 @@ void Dialog::SetPlacement(const WindowPlacement& placement) {
         default:
             window->showNormal();
             break;
+    }
+    // Every show command of a placement also activates the window. A window manager may still
+    // refuse (focus stealing prevention), but a launcher coming back from a game is the
+    // user's next step.
+    if (placement.showCmd != kShowHide) {
+        window->raise();
+        window->activateWindow();
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
@@ -14,7 +13,6 @@
 
 #include "res/dialog_templates.h"
 #include "res/resource.h"
-#include "ui/dialog_units.h"
 #include "ui/qt/impl_qt.h"
 #include "ui/tests/test_driver.h"
 
@@ -63,31 +61,13 @@ void SendKeyPress(QWidget* window, int key) {
     QApplication::sendEvent(target, &press);
 }
 
-TEST(QtDialog, LaysOutTheTemplateInPixelsOfTheDialogFont) {
+TEST(QtDialog, BuildsTheTemplatesControlsInTabOrderAndAFixedSize) {
     const res::DialogTemplate* launcher = res::FindDialogTemplate(IDD_LAUNCHER);
     ASSERT_NE(launcher, nullptr);
     ScriptedDialog dialog(IDD_LAUNCHER, [&](ScriptedDialog& d) {
-        const QFontMetrics metrics(d.Window()->font());
-        EXPECT_EQ(d.Window()->font().pointSize(), launcher->fontPointSize);
-        const BaseUnits units = BaseUnitsFromFont(
-            metrics.horizontalAdvance(QString::fromLatin1(kAverageWidthSample)), metrics.height());
-        ASSERT_GT(units.cx, 0);
-        ASSERT_GT(units.cy, 0);
-
-        const Rect client = DialogUnitsToPixels(0, 0, launcher->width, launcher->height, units);
-        EXPECT_EQ(d.ClientRect().Width(), client.Width());
-        EXPECT_EQ(d.ClientRect().Height(), client.Height());
         EXPECT_EQ(d.Window()->minimumSize(), d.Window()->maximumSize()) << "fixed size";
-
         std::vector<QWidget*> tabStops;
         for (const res::ControlTemplate& control : launcher->controls) {
-            const Rect expected =
-                DialogUnitsToPixels(control.x, control.y, control.width, control.height, units);
-            const Rect actual = d.ItemRect(control.id);
-            EXPECT_EQ(actual.left, expected.left) << control.id;
-            EXPECT_EQ(actual.top, expected.top) << control.id;
-            EXPECT_EQ(actual.right, expected.right) << control.id;
-            EXPECT_EQ(actual.bottom, expected.bottom) << control.id;
             EXPECT_EQ(IsItemVisible(d, control.id), control.visible) << control.id;
             EXPECT_EQ(ItemText(d, control.id), control.text) << control.id;
             if (control.tabStop) {

@@ -1,8 +1,15 @@
 #pragma once
 
-// What the Qt test driver needs set up before the first dialog opens.
+// What the Qt test driver needs set up before the first dialog opens, and how the test
+// program set up the desktop.
+
+#include <string>
 
 namespace pelldrake::ui::testing {
+
+// The one font family the test program's desktop offers (its --only-font option); empty when it
+// offers the system's fonts.
+const std::string& OnlyFontFamily();
 
 // Starts following our windows' show and hide events, so that IsVisible can be asked from any
 // thread; call once, after the QApplication exists.

@@ -27,5 +27,40 @@ TEST(StaticControlText, ShowsWhatAWindowsStaticControlShows) {
     }
 }
 
+TEST(LayOutGroupBox, PutsTheTitleOnTheFrameLineAndCutsItAtTheRight) {
+    struct Case {
+        const char* name;
+        Size box;
+        int titleWidth;
+        GroupBoxLayout expected;
+    };
+    // Slot frames of the launcher (171 x 49 pixels) with a font 13 pixels high.
+    const Case cases[] = {
+        {"short title", {171, 49}, 100, {{0, 5, 171, 49}, {6, 0, 108, 13}, {7, 0, 107, 13}}},
+        {"title as wide as the room",
+         {171, 49},
+         157,
+         {{0, 5, 171, 49}, {6, 0, 165, 13}, {7, 0, 164, 13}}},
+        {"longer title, cut 7 pixels in from the right",
+         {171, 49},
+         400,
+         {{0, 5, 171, 49}, {6, 0, 165, 13}, {7, 0, 164, 13}}},
+        {"no title: the frame alone", {171, 49}, 0, {{0, 5, 171, 49}, {}, {}}},
+        {"a box too narrow for any title", {14, 49}, 50, {{0, 5, 14, 49}, {}, {}}},
+    };
+    const auto expectRect = [](const Rect& actual, const Rect& expected, const std::string& what) {
+        EXPECT_EQ(actual.left, expected.left) << what;
+        EXPECT_EQ(actual.top, expected.top) << what;
+        EXPECT_EQ(actual.right, expected.right) << what;
+        EXPECT_EQ(actual.bottom, expected.bottom) << what;
+    };
+    for (const Case& c : cases) {
+        const GroupBoxLayout layout = LayOutGroupBox(c.box, c.titleWidth, 13);
+        expectRect(layout.frame, c.expected.frame, std::string(c.name) + ": frame");
+        expectRect(layout.titleSpace, c.expected.titleSpace, std::string(c.name) + ": space");
+        expectRect(layout.title, c.expected.title, std::string(c.name) + ": title");
+    }
+}
+
 }  // namespace
 }  // namespace pelldrake::ui

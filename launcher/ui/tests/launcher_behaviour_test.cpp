@@ -15,8 +15,10 @@
 #include "bitmap_fixture.h"
 #include "core/start_command.h"
 #include "core/text_encoding.h"
+#include "res/dialog_templates.h"
 #include "res/resource.h"
 #include "ui/about_dialog.h"
+#include "ui/dialog_units.h"
 #include "ui/launcher_app.h"
 #include "ui/launcher_dialog.h"
 #include "ui/platform.h"
@@ -260,6 +262,76 @@ TEST(LauncherDialog, PictureIsCutAtTheFrameEdges) {
         if (frame.bottom + 2 < client.bottom) {
             EXPECT_NE(PixelAt(dialog, {frame.left + 3, frame.bottom + 1}), kArtColour);
         }
+    });
+}
+
+// ---- the layout ----
+
+void ExpectRect(const Rect& actual, const Rect& expected, const std::string& what) {
+    EXPECT_EQ(actual.left, expected.left) << what;
+    EXPECT_EQ(actual.top, expected.top) << what;
+    EXPECT_EQ(actual.right, expected.right) << what;
+    EXPECT_EQ(actual.bottom, expected.bottom) << what;
+}
+
+// The client area and the rectangle of every control found by its ID, as Windows lays out the
+// dialog's template with the standard dialog font.
+void ExpectWindowsLayout(const Dialog& dialog, int templateId) {
+    const res::DialogTemplate* layout = res::FindDialogTemplate(templateId);
+    ASSERT_NE(layout, nullptr);
+    const Rect client =
+        DialogUnitsToPixels(0, 0, layout->width, layout->height, kStandardDialogFontUnits);
+    ExpectRect(dialog.ClientRect(), client, "client area");
+    for (const res::ControlTemplate& control : layout->controls) {
+        if (control.id != -1) {
+            ExpectRect(dialog.ItemRect(control.id),
+                       DialogUnitsToPixels(control.x, control.y, control.width, control.height,
+                                           kStandardDialogFontUnits),
+                       "control " + std::to_string(control.id));
+        }
+    }
+}
+
+TEST(LauncherLayout, LauncherHasTheRectanglesOfTheWindowsDialog) {
+    Compilation compilation;
+    compilation.WriteIni(Ini("Name=" + UniqueName("Layout") + "\r\nNumButtons=7\r\n"));
+    RunLauncher([](Dialog& dialog) {
+        // The figures the publisher sees under Windows.
+        ExpectRect(dialog.ClientRect(), Rect{0, 0, 618, 496}, "client area");
+        ExpectRect(dialog.ItemRect(IDC_ART_FRAME), Rect{207, 11, 608, 484}, "picture frame");
+        ExpectWindowsLayout(dialog, IDD_LAUNCHER);
+    });
+}
+
+TEST(LauncherLayout, AboutBoxHasTheRectanglesOfTheWindowsDialog) {
+    Compilation compilation;
+    RunLauncher([](Dialog& launcher) {
+        bool seen = false;
+        Post([&] {
+            Dialog* about = ActiveDialog();
+            ASSERT_NE(about, nullptr);
+            ExpectWindowsLayout(*about, IDD_ABOUT);
+            seen = true;
+            Click(*about, kIdOk);
+        });
+        SendSysCommand(launcher, IDM_ABOUT);
+        EXPECT_TRUE(seen);
+    });
+}
+
+TEST(LauncherLayout, PictureDrawnForTheFrameShowsToItsLastRowAndColumn) {
+    constexpr unsigned kEdgeColour = 0x1E28C8;
+    Compilation compilation;
+    compilation.WriteFile("gameart.bmp", EdgedBitmap(401, 473, kArtColour, kEdgeColour));
+    RunLauncher([&](Dialog& dialog) {
+        ProcessEvents();
+        const Rect frame = dialog.ItemRect(IDC_ART_FRAME);
+        EXPECT_EQ(PixelAt(dialog, {frame.left, frame.top}), kArtColour);
+        EXPECT_EQ(PixelAt(dialog, {frame.right - 1, frame.top}), kEdgeColour);
+        EXPECT_EQ(PixelAt(dialog, {frame.left, frame.bottom - 1}), kEdgeColour);
+        EXPECT_EQ(PixelAt(dialog, {frame.right - 2, frame.bottom - 2}), kArtColour);
+        EXPECT_NE(PixelAt(dialog, {frame.right, frame.top}), kEdgeColour);
+        EXPECT_NE(PixelAt(dialog, {frame.left, frame.bottom}), kEdgeColour);
     });
 }
 

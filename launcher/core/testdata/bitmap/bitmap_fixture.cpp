@@ -73,17 +73,28 @@ std::string BitmapFile(const BitmapLayout& s) {
 }
 
 std::string SolidBitmap(int width, int height, unsigned rgb) {
+    return EdgedBitmap(width, height, rgb, rgb);
+}
+
+std::string EdgedBitmap(int width, int height, unsigned rgb, unsigned edgeRgb) {
     const std::int64_t stride = RowBytes(width, 24);
-    std::string row(static_cast<std::size_t>(stride), '\0');
-    for (int x = 0; x < width; ++x) {
-        row[x * 3] = static_cast<char>(rgb & 0xFF);
-        row[x * 3 + 1] = static_cast<char>((rgb >> 8) & 0xFF);
-        row[x * 3 + 2] = static_cast<char>((rgb >> 16) & 0xFF);
-    }
+    const auto rowOf = [&](unsigned inner) {
+        std::string row(static_cast<std::size_t>(stride), '\0');
+        for (int x = 0; x < width; ++x) {
+            const unsigned colour = x == width - 1 ? edgeRgb : inner;
+            row[x * 3] = static_cast<char>(colour & 0xFF);
+            row[x * 3 + 1] = static_cast<char>((colour >> 8) & 0xFF);
+            row[x * 3 + 2] = static_cast<char>((colour >> 16) & 0xFF);
+        }
+        return row;
+    };
+    const std::string row = rowOf(rgb);
     BitmapLayout layout;
     layout.width = width;
     layout.height = height;
-    for (int y = 0; y < height; ++y) {
+    // Bottom-up: the last row comes first.
+    layout.pixels = rowOf(edgeRgb);
+    for (int y = 1; y < height; ++y) {
         layout.pixels += row;
     }
     layout.imageSize = static_cast<std::uint32_t>(layout.pixels.size());

@@ -33,4 +33,8 @@ std::string BitmapFile(const BitmapLayout& layout);
 // A bottom-up 24-bit picture in one colour (0xRRGGBB).
 std::string SolidBitmap(int width, int height, unsigned rgb);
 
+// The same with its last row and its last column in edgeRgb, so that a test sees whether the
+// whole picture shows.
+std::string EdgedBitmap(int width, int height, unsigned rgb, unsigned edgeRgb);
+
 }  // namespace pelldrake

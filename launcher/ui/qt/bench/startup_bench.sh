@@ -62,19 +62,27 @@ measure() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-report() {
-    local name=$1 title=$2
-    shift 2
-    : >"$work/results"
-    measure "$title" "$@" >/dev/null # warm the caches
-    for _ in $(seq "$runs"); do
-        measure "$title" "$@" >>"$work/results"
+# The three programs take turns, run after run, so that a change in the machine's load meets
+# them alike.
+programs=(
+    "Pelldrake|$launcher_title|./Pelldrake"
+    "empty Qt dialog|Empty Qt Dialog|$work/empty_qt_dialog"
+    "  with a label|Empty Qt Dialog|$work/empty_qt_dialog --text"
+)
+for index in "${!programs[@]}"; do
+    IFS='|' read -r _ title command <<<"${programs[$index]}"
+    measure "$title" $command >/dev/null # warm the caches
+    : >"$work/results-$index"
+done
+for _ in $(seq "$runs"); do
+    for index in "${!programs[@]}"; do
+        IFS='|' read -r _ title command <<<"${programs[$index]}"
+        measure "$title" $command >>"$work/results-$index"
     done
+done
+for index in "${!programs[@]}"; do
+    IFS='|' read -r name _ _ <<<"${programs[$index]}"
     printf "%-16s startup %6s ms   peak memory %7s KiB   (median of %d runs)\n" "$name" \
-        "$(cut -d' ' -f1 "$work/results" | median)" "$(cut -d' ' -f2 "$work/results" | median)" \
-        "$runs"
-}
-
-report "Pelldrake" "$launcher_title" ./Pelldrake
-report "empty Qt dialog" "Empty Qt Dialog" "$work/empty_qt_dialog"
-report "  with a label" "Empty Qt Dialog" "$work/empty_qt_dialog" --text
+        "$(cut -d' ' -f1 "$work/results-$index" | median)" \
+        "$(cut -d' ' -f2 "$work/results-$index" | median)" "$runs"
+done

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End to end, as a player meets the Linux launcher: the real Pelldrake on an X display, driven
-# from the keyboard; the real DOSBox running the sample's nasm-built game from a compilation
-# folder whose path has blanks and mixed case, and again from a game folder named with umlauts;
-# a second launcher of the same compilation refused while the first runs; the sample's game and
-# manual named with umlauts opened from its Windows-1252 INI file.
+# from the keyboard, in the Windows dialog's size with the sample's picture whole in its frame;
+# the real DOSBox running the sample's nasm-built game from a compilation folder whose path has
+# blanks and mixed case, and again from a game folder named with umlauts; a second launcher of
+# the same compilation refused while the first runs; the sample's game and manual named with
+# umlauts opened from its Windows-1252 INI file.
 # Usage: linux_e2e.sh [--folder-argument] PELLDRAKE SAMPLE_COMPILATION [SCREENSHOT_DIR]
 # The launcher is started inside the compilation, as on Windows, or with --folder-argument from
 # elsewhere with the compilation's folder as its argument, as a player starts an installed one.
@@ -75,6 +76,15 @@ start_launcher &
 first=$!
 window=$(wait_for_window "$title") || fail "the launcher did not open"
 [ -z "$shots" ] || screenshot "$shots/linux-launcher.png"
+
+echo "The window has the Windows dialog's client area, and the picture drawn for its frame shows"
+echo "there whole, to its last row and column."
+xwininfo -id "$window" | grep -q "Width: 618" || fail "the launcher is not 618 pixels wide"
+xwininfo -id "$window" | grep -q "Height: 496" || fail "the launcher is not 496 pixels high"
+import -window "$window" "$work/launcher.png"
+convert "$work/launcher.png" -crop 401x473+207+11 +repage "$work/frame.png"
+differing=$(compare -metric AE "$work/frame.png" "$compilation/gameart.bmp" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "the frame differs from the picture in $differing pixels"
 
 echo "A second launcher of the same compilation is refused with its message and ends."
 start_launcher &
