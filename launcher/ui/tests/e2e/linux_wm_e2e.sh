@@ -3,7 +3,8 @@
 # desktop where another program's window is open too: the window frames of the launcher and of
 # its About box ask for what the Windows dialogs' frames offer, and after a game in DOSBox the
 # launcher is back where the player had put it and is the active window again. Saves the
-# launcher and the About box, each cropped to its frame, as the README shows them.
+# launcher, the About box and the game in DOSBox, each cropped to its frame, as the README
+# shows them.
 # Usage: linux_wm_e2e.sh PELLDRAKE SAMPLE_COMPILATION [SCREENSHOT_DIR]
 set -euo pipefail
 pelldrake=$1
@@ -88,12 +89,14 @@ client_position() {
         END {print x "," y}'
 }
 
-# Saves the window with the frame openbox gives it, as the user sees it.
-frame_screenshot() {
-    local window=$1 file=$2
-    local left right top bottom x y width height
-    read -r left right top bottom <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS |
-        sed 's/.*= //; s/,//g')"
+# Saves the window as the user sees it on the screen, with the frame openbox gives it (unless
+# the third argument is "bare").
+window_screenshot() {
+    local window=$1 file=$2 left=0 right=0 top=0 bottom=0 x y width height
+    if [ "${3:-}" != bare ]; then
+        read -r left right top bottom <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS |
+            sed 's/.*= //; s/,//g')"
+    fi
     IFS=, read -r x y <<<"$(client_position "$window")"
     width=$(xwininfo -id "$window" | awk '/Width:/ {print $NF}')
     height=$(xwininfo -id "$window" | awk '/Height:/ {print $NF}')
@@ -112,7 +115,7 @@ xdotool windowactivate --sync "$window"
 sleep 0.5
 placed=$(client_position "$window")
 [ "$(active_window)" = "$window" ] || fail "the launcher is not active after a click"
-[ -z "$shots" ] || frame_screenshot "$window" "$shots/linux-launcher-openbox.png"
+[ -z "$shots" ] || window_screenshot "$window" "$shots/linux-launcher-openbox.png"
 
 echo "The About box, from the system menu, asks for the frame of the Windows one."
 xdotool mousemove --window "$window" 400 300 click 3
@@ -121,14 +124,16 @@ xdotool key Down Return
 about=$(wait_for_window "^About Pelldrake$") || fail "the About box did not open"
 sleep 0.5
 check_frame "$about" "the About box"
-[ -z "$shots" ] || frame_screenshot "$about" "$shots/linux-about-openbox.png"
+[ -z "$shots" ] || window_screenshot "$about" "$shots/linux-about-openbox.png"
 xdotool key Return
 wait_for_no_window "^About Pelldrake$" 10 || fail "the About box did not close"
 
 echo "A game in DOSBox: the launcher steps aside and comes back where it was, active again."
 xdotool windowactivate --sync "$window" key space
-wait_for_window "DOSBox" 30 >/dev/null || fail "DOSBox did not start"
+emulator=$(wait_for_window "DOSBox" 30) || fail "DOSBox did not start"
 wait_for_no_window "$title" 10 || fail "the launcher stayed visible while DOSBox ran"
+# DOSBox blacks out the whole screen, its window's frame too.
+[ -z "$shots" ] || { sleep 1 && window_screenshot "$emulator" "$shots/linux-dosbox-openbox.png" bare; }
 wait_for_window "$title" 60 >/dev/null || fail "the launcher did not come back"
 wait_for_no_window "DOSBox" 10 || fail "DOSBox did not end"
 for _ in $(seq 50); do [ "$(active_window)" = "$window" ] && break; sleep 0.1; done
