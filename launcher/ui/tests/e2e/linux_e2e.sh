@@ -17,13 +17,7 @@ fi
 pelldrake=$1
 sample=$2
 shots=${3:-}
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../../../scripts/lib/display.sh"
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+source "$(cd "$(dirname "$0")" && pwd)/e2e_common.sh"
 
 work=$(mktemp -d)
 cleanup() {
@@ -35,8 +29,7 @@ trap cleanup EXIT
 [ -n "${DISPLAY:-}" ] || start_virtual_display
 
 compilation="$work/Thornquill Test Sammlung/Mixed Case Root"
-mkdir -p "$compilation"
-cp -r "$sample"/. "$compilation"/
+prepare_compilation "$sample" "$compilation" "$work"
 rm -f "$compilation/KROETE/PLAYED.TXT"
 # The second DOS game moves to a folder named with umlauts, which the INI file names in
 # Windows-1252 like the sample's other names.
@@ -57,10 +50,7 @@ EOF
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 
-# Everything the launcher and DOSBox keep per user stays in this run's folder.
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
 title="Thornquill Klassiker-Sammlung"
 
 $by_argument || cp "$pelldrake" "$compilation/Pelldrake"

@@ -10,13 +10,7 @@ set -euo pipefail
 pelldrake=$1
 sample=$2
 shots=${3:-}
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../../../scripts/lib/display.sh"
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+source "$(cd "$(dirname "$0")" && pwd)/e2e_common.sh"
 
 work=$(mktemp -d)
 cleanup() {
@@ -28,14 +22,10 @@ trap cleanup EXIT
 start_virtual_display
 
 compilation="$work/compilation"
-cp -r "$sample"/. "$compilation"/
+prepare_compilation "$sample" "$compilation" "$work"
 cp "$pelldrake" "$compilation/Pelldrake"
-# Everything the window manager, the launcher and DOSBox keep per user stays in this run's
-# folder; openbox runs with its default configuration.
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
-export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+# openbox runs with its default configuration.
+export XDG_CONFIG_HOME="$HOME/.config" QT_QPA_PLATFORM=xcb
 title="Thornquill Klassiker-Sammlung"
 
 openbox --sm-disable >/dev/null 2>&1 &

@@ -9,11 +9,7 @@ set -euo pipefail
 launcher_test=$1
 pelldrake=$2
 sample=$3
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+source "$(cd "$(dirname "$0")" && pwd)/e2e_common.sh"
 
 work=$(mktemp -d)
 cleanup() {
@@ -24,11 +20,9 @@ cleanup() {
 trap cleanup EXIT
 
 compilation="$work/compilation"
-cp -r "$sample"/. "$compilation"/
+prepare_compilation "$sample" "$compilation" "$work"
 cp "$pelldrake" "$compilation/Pelldrake"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/screens"
-chmod 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$work/screens"
 unset DISPLAY
 
 # Starts weston with an output of the given scale; sets WAYLAND_DISPLAY, and DISPLAY for

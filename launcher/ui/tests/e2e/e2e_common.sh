@@ -1,0 +1,22 @@
+# What the Linux end-to-end tests share (sourced, not run), the virtual display's helpers
+# among it.
+
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../../../../scripts/lib/display.sh"
+
+# Ends the test with its reason on stderr.
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# Copies the sample compilation SAMPLE to the folder COMPILATION, and gives everything the
+# launcher, DOSBox and a window manager keep per user a home in the run's folder WORK.
+# Usage: prepare_compilation SAMPLE COMPILATION WORK
+prepare_compilation() {
+    local sample=$1 compilation=$2 work=$3
+    mkdir -p "$compilation"
+    cp -r "$sample"/. "$compilation"/
+    export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+}
