@@ -86,3 +86,11 @@ for index in "${!programs[@]}"; do
         "$(cut -d' ' -f1 "$work/results-$index" | median)" \
         "$(cut -d' ' -f2 "$work/results-$index" | median)" "$runs"
 done
+# Each run's programs ran one right after the other, under nearly the same load: their ratio
+# within a run varies less than the times themselves.
+ratio() {
+    paste -d' ' "$work/results-$1" "$work/results-$2" | awk '{ printf "%.3f\n", $1 / $3 }' |
+        median
+}
+printf "Pelldrake's startup in times that of the empty dialog: %s, of the one with a label: %s\n" \
+    "$(ratio 0 1)" "$(ratio 0 2)"
