@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/check_windows_start.h"
+#include "core/check/check_windows_start.h"
 #include "core/host_start.h"
 
 namespace pelldrake::check {

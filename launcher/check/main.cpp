@@ -6,9 +6,9 @@
 
 #include "check/check_host.h"
 #include "core/base_directory.h"
-#include "core/check_compilation.h"
-#include "core/check_json_output.h"
-#include "core/check_text_output.h"
+#include "core/check/check_compilation.h"
+#include "core/check/check_json_output.h"
+#include "core/check/check_text_output.h"
 #include "core/ini_reader.h"
 #include "core/launcher_arguments.h"
 #include "core/launcher_keys.h"

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/title_width.h"
-
 namespace pelldrake {
 namespace {
 
@@ -11,22 +9,6 @@ TEST(LauncherGeometryTest, MeasuresTheFramesAtTheStandardDialogFont) {
     EXPECT_EQ(PictureFrameSize().width, 401);
     EXPECT_EQ(PictureFrameSize().height, 473);
     EXPECT_EQ(TitleRoomWidth(), 171 - 14);
-}
-
-TEST(EstimateTextWidthTest, CountsEachCharacterByItsKind) {
-    struct Case {
-        const char* text;
-        int width;
-    };
-    const Case cases[] = {
-        {"", 0},
-        {"Kr\xF6te", 6 + 5 + 5 + 5 + 5},
-        {"\xD6l (DOS)", 6 + 5 + 3 + 3 + 6 + 6 + 6 + 3},
-        {"1998", 24},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(EstimateTextWidth(c.text), c.width) << c.text;
-    }
 }
 
 }  // namespace

@@ -13,40 +13,43 @@ namespace pelldrake::ui::platform {
 
 namespace {
 
+using Starter = posix::StartResult (*)(const std::string& program,
+                                       const std::vector<std::string>& arguments,
+                                       const std::string& directory);
+
 void Tell(const std::string& text) {
     ShowMessage(text, "Pelldrake", MessageIcon::Stop);
+}
+
+// Runs the planned start with starter; what cannot be started is told, the plan's subject
+// named as describe names it.
+Process CarryOut(const HostStartPlan& plan, Starter starter,
+                 std::string (*describe)(const std::string& file)) {
+    if (!plan.start) {
+        Tell(plan.problem);
+        return Process();
+    }
+    const HostStart& run = *plan.start;
+    posix::StartResult started = starter(run.program, run.arguments, run.directory);
+    if (!started.process.IsValid()) {
+        Tell(describe(HostPathText(run.file)) +
+             " could not be started: " + std::strerror(started.error) + ".");
+    }
+    return std::move(started.process);
 }
 
 }  // namespace
 
 Process ShellOpen(const StartCommand& start) {
-    const HostStartPlan plan = PlanShellOpen(start, std::getenv("PATH"));
-    if (!plan.start) {
-        Tell(plan.problem);
-        return Process();
-    }
-    const HostStart& run = *plan.start;
-    posix::StartResult started = posix::StartDetached(run.program, run.arguments, run.directory);
-    if (!started.process.IsValid()) {
-        Tell("\"" + HostPathText(run.file) +
-             "\" could not be started: " + std::strerror(started.error) + ".");
-    }
-    return std::move(started.process);
+    // A started program is not ours to wait for: it runs detached.
+    return CarryOut(PlanShellOpen(start, std::getenv("PATH")), posix::StartDetached,
+                    [](const std::string& file) { return "\"" + file + "\""; });
 }
 
 Process StartDosBox(const DosBoxStart& start) {
-    const HostStartPlan plan = PlanDosBoxStart(start, std::getenv("PATH"));
-    if (!plan.start) {
-        Tell(plan.problem);
-        return Process();
-    }
-    const HostStart& run = *plan.start;
-    posix::StartResult started = posix::SpawnChild(run.program, run.arguments, run.directory);
-    if (!started.process.IsValid()) {
-        Tell("DOSBox (\"" + HostPathText(run.file) +
-             "\") could not be started: " + std::strerror(started.error) + ".");
-    }
-    return std::move(started.process);
+    // The emulator is our child: the launcher waits for it.
+    return CarryOut(PlanDosBoxStart(start, std::getenv("PATH")), posix::SpawnChild,
+                    [](const std::string& file) { return "DOSBox (\"" + file + "\")"; });
 }
 
 }  // namespace pelldrake::ui::platform

@@ -1,21 +1,20 @@
-#include <windows.h>
-
-#include "core/compilation_files.h"
+#include "core/check/compilation_files.h"
 #include "core/host_file.h"
+#include "core/host_path.h"
 
 namespace pelldrake {
 
 EntryKind HostCompilationFiles::Kind(const std::string& path) const {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const FileFacts facts = InspectFile(ResolveHostPath(path));
+    if (!facts.exists) {
         return EntryKind::Missing;
     }
-    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::Folder : EntryKind::File;
+    return facts.isDirectory ? EntryKind::Folder : EntryKind::File;
 }
 
 std::optional<std::string> HostCompilationFiles::Read(const std::string& path,
                                                       std::size_t maxBytes) const {
-    return ReadRegularFile(path, maxBytes);
+    return ReadRegularFile(ResolveHostPath(path), maxBytes);
 }
 
 }  // namespace pelldrake

@@ -1,4 +1,4 @@
-#include "core/check_key_names.h"
+#include "core/check/check_key_names.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
-#include "core/check_text_output.h"
+#include "core/check/check_text_output.h"
 
-#include "core/check_windows_start.h"
+#include "core/check/check_windows_start.h"
 #include "core/shell_words.h"
 #include "core/text_encoding.h"
 

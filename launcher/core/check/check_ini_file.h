@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/check_report.h"
+#include "core/check/check_report.h"
 #include "core/profile_parser.h"
 
 namespace pelldrake {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/check_json_output.h"
-#include "core/check_text_output.h"
+#include "core/check/check_json_output.h"
+#include "core/check/check_text_output.h"
 
 namespace pelldrake {
 namespace {

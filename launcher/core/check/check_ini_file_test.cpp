@@ -1,4 +1,4 @@
-#include "core/check_ini_file.h"
+#include "core/check/check_ini_file.h"
 
 #include <gtest/gtest.h>
 

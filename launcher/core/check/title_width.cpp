@@ -1,4 +1,4 @@
-#include "core/title_width.h"
+#include "core/check/title_width.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "core/check_ini_file.h"
+#include "core/check/check_ini_file.h"
 
 #include <algorithm>
 #include <map>
 
-#include "core/check_key_names.h"
+#include "core/check/check_key_names.h"
 #include "core/launcher_keys.h"
 #include "core/text_encoding.h"
 

@@ -1,11 +1,11 @@
-#include "core/check_compilation.h"
+#include "core/check/check_compilation.h"
 
 #include <cstdint>
 
-#include "core/check_ini_file.h"
-#include "core/check_launcher_values.h"
-#include "core/check_picture.h"
-#include "core/check_starts.h"
+#include "core/check/check_ini_file.h"
+#include "core/check/check_launcher_values.h"
+#include "core/check/check_picture.h"
+#include "core/check/check_starts.h"
 #include "core/launcher_geometry.h"
 #include "core/slot_count.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/check_report.h"
-#include "core/compilation_files.h"
+#include "core/check/check_report.h"
+#include "core/check/compilation_files.h"
 #include "core/launcher_values.h"
 
 namespace pelldrake {

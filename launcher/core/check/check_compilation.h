@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "core/check_report.h"
-#include "core/check_windows_start.h"
-#include "core/compilation_files.h"
+#include "core/check/check_report.h"
+#include "core/check/check_windows_start.h"
+#include "core/check/compilation_files.h"
 #include "core/host_start.h"
 #include "core/launcher_values.h"
 

@@ -1,4 +1,4 @@
-#include "core/check_report.h"
+#include "core/check/check_report.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/check_report.h"
+#include "core/check/check_report.h"
 
 namespace pelldrake {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "core/check_ini_file.h"
-#include "core/check_report.h"
+#include "core/check/check_ini_file.h"
+#include "core/check/check_report.h"
 #include "core/launcher_values.h"
 #include "core/profile_parser.h"
 

@@ -1,4 +1,4 @@
-#include "core/windows_file_kinds.h"
+#include "core/check/windows_file_kinds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/check_picture.h"
+#include "core/check/check_picture.h"
 
 #include "core/bitmap_file.h"
 #include "core/launcher_keys.h"

@@ -1,12 +1,12 @@
-#include "core/check_launcher_values.h"
+#include "core/check/check_launcher_values.h"
 
 #include <algorithm>
 
-#include "core/check_key_names.h"
+#include "core/check/check_key_names.h"
 #include "core/launcher_geometry.h"
 #include "core/slot_count.h"
 #include "core/text_encoding.h"
-#include "core/title_width.h"
+#include "core/check/title_width.h"
 
 namespace pelldrake {
 

@@ -1,4 +1,4 @@
-#include "core/check_starts.h"
+#include "core/check/check_starts.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "core/host_path.h"
 #include "core/launcher_keys.h"
 #include "core/start_command.h"
-#include "core/windows_file_kinds.h"
+#include "core/check/windows_file_kinds.h"
 
 namespace pelldrake {
 

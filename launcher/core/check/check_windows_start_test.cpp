@@ -1,4 +1,4 @@
-#include "core/check_windows_start.h"
+#include "core/check/check_windows_start.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/check_report.h"
-#include "core/compilation_files.h"
+#include "core/check/check_report.h"
+#include "core/check/compilation_files.h"
 #include "core/launcher_geometry.h"
 
 namespace pelldrake {

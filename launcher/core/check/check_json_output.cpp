@@ -1,4 +1,4 @@
-#include "core/check_json_output.h"
+#include "core/check/check_json_output.h"
 
 #include <cstdio>
 
