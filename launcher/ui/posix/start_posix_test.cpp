@@ -70,11 +70,14 @@ TEST(ShellOpen, OpensDocumentsAndFoldersWithTheDesktopsOpener) {
     const fs::path opener = compilation.PlaceStandIn("host bin/xdg-open");
     compilation.WriteFile("Manuals/Handbuch.pdf", "%PDF-1.4");
     const SearchPathOverride path(opener.parent_path());
+    // One start at a time: two openers running at once may record in either order.
+    std::size_t started = 0;
     for (const char* exe : {"handbuch.PDF", ""}) {
         EXPECT_FALSE(RunStart([&] {
                          return platform::ShellOpen(ComposeDirectStart(
                              "manuals", exe, compilation.Root().string(), "-ignored"));
                      }).has_value());
+        EXPECT_EQ(WaitForStartRecords(opener, ++started).size(), started);
     }
     const auto records = WaitForStartRecords(opener, 2);
     ASSERT_EQ(records.size(), 2u);
