@@ -156,6 +156,14 @@ DosBoxStart KroeteStart(const Compilation& compilation) {
                        "KROETE.COM", ""};
 }
 
+// Starts DOSBox without a message and waits until the emulator it took has ended.
+void RunDosBoxToItsEnd(const DosBoxStart& start) {
+    Process process;
+    EXPECT_FALSE(RunStart([&] { return platform::StartDosBox(start); }, &process).has_value());
+    ASSERT_TRUE(process.IsValid());
+    process.Wait();
+}
+
 TEST(ShellOpen, GivesAHandleThatWaitsForTheStartedProgram) {
     Compilation compilation;
     const fs::path game = compilation.PlaceStandIn("GAME/game");
@@ -180,11 +188,7 @@ TEST(StartDosBox, TakesANativeEmulatorOfTheCompilationBeforeTheHosts) {
     const fs::path bundled = compilation.PlaceStandIn("DOSBox-0.74/DOSBOX");
     const fs::path host = compilation.PlaceStandIn("host bin/dosbox");
     const SearchPathOverride path(host.parent_path());
-    Process process;
-    EXPECT_FALSE(RunStart([&] { return platform::StartDosBox(KroeteStart(compilation)); }, &process)
-                     .has_value());
-    ASSERT_TRUE(process.IsValid());
-    process.Wait();
+    RunDosBoxToItsEnd(KroeteStart(compilation));
     EXPECT_EQ(ReadStartRecords(bundled).size(), 1u);
     EXPECT_TRUE(ReadStartRecords(host).empty());
 }
@@ -196,11 +200,7 @@ TEST(StartDosBox, PassesOverAWindowsEmulatorToTheHostsInTheirOrder) {
     const fs::path staging = compilation.PlaceStandIn("host bin/dosbox-staging");
     const fs::path x = compilation.PlaceStandIn("host bin/dosbox-x");
     const SearchPathOverride path(staging.parent_path());
-    Process process;
-    EXPECT_FALSE(RunStart([&] { return platform::StartDosBox(KroeteStart(compilation)); }, &process)
-                     .has_value());
-    ASSERT_TRUE(process.IsValid());
-    process.Wait();
+    RunDosBoxToItsEnd(KroeteStart(compilation));
     const auto records = ReadStartRecords(staging);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_TRUE(ReadStartRecords(x).empty());
@@ -220,10 +220,7 @@ TEST(StartDosBox, MountsAGameFolderNamedWithUmlautsAsTheHostSpellsIt) {
                             "NEBEL F\xDCR GRO\xDF"
                             "E",
                             "KROETE.COM", "/gro\xDF"};
-    Process process;
-    EXPECT_FALSE(RunStart([&] { return platform::StartDosBox(start); }, &process).has_value());
-    ASSERT_TRUE(process.IsValid());
-    process.Wait();
+    RunDosBoxToItsEnd(start);
     const auto records = ReadStartRecords(emulator);
     ASSERT_EQ(records.size(), 1u);
     // Not a DOS name, so the folder itself is drive C. The DOS command keeps the INI file's bytes,
