@@ -109,6 +109,16 @@ public:
         return bytes;
     }
 
+    // Everything from here to the end, read piece by piece: the memory it takes follows the
+    // file's size, not a bound on what any file might hold.
+    std::string Rest() {
+        std::string bytes;
+        for (std::string piece = Next(1 << 20); !piece.empty(); piece = Next(1 << 20)) {
+            bytes += piece;
+        }
+        return bytes;
+    }
+
 private:
     std::FILE* in;
 };
@@ -131,7 +141,7 @@ bool SameContent(const std::string& a, const std::string& b) {
 // reference, then (reference[i mod R] - target[i]) mod 256 for every byte.
 bool IsDifferenceFile(const std::string& diff, const std::string& reference,
                       const std::string& target) {
-    const std::string referenceBytes = Reader(reference).Next(std::size_t{1} << 30);
+    const std::string referenceBytes = Reader(reference).Rest();
     std::uint32_t sum = 0;
     for (const char byte : referenceBytes) {
         sum += static_cast<unsigned char>(byte);
