@@ -85,18 +85,26 @@ FilledBlock BlockFiller::Fill(unsigned char* data) {
     return {start + got, got < wanted, Status::Done};
 }
 
+std::optional<Status> WriteBlock(const unsigned char* data, const FilledBlock& block,
+                                 std::FILE* output) {
+    if (block.status != Status::Done) {
+        return block.status;
+    }
+    if (std::fwrite(data, 1, block.size, output) != block.size) {
+        return Status::OutputUnwritable;
+    }
+    if (block.last) {
+        return Status::Done;
+    }
+    return std::nullopt;
+}
+
 Status WriteInTurn(BlockFiller& filler, std::FILE* output) {
     const Buffer data = NewBuffer(filler.BlockSize());
     for (;;) {
         const FilledBlock block = filler.Fill(data.get());
-        if (block.status != Status::Done) {
-            return block.status;
-        }
-        if (std::fwrite(data.get(), 1, block.size, output) != block.size) {
-            return Status::OutputUnwritable;
-        }
-        if (block.last) {
-            return Status::Done;
+        if (const std::optional<Status> end = WriteBlock(data.get(), block, output)) {
+            return *end;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "plyshift/plyshift.h"
 
@@ -71,6 +72,11 @@ private:
     const unsigned char* head;
     std::size_t headSize;
 };
+
+// Writes a block the filler left in data to output. The run's status once it is over, because
+// this was the last block or because a fault stopped it; nothing while more blocks follow.
+std::optional<Status> WriteBlock(const unsigned char* data, const FilledBlock& block,
+                                 std::FILE* output);
 
 // Writes the blocks filler fills to output, each as soon as it is filled; returns the status of
 // the first fault.

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -55,14 +56,8 @@ public:
                 changed.wait(lock, [&] { return filled > next; });
             }
             const Slot& slot = slots[next % kBlocksInFlight];
-            if (slot.block.status != Status::Done) {
-                return slot.block.status;
-            }
-            if (std::fwrite(slot.data.get(), 1, slot.block.size, output) != slot.block.size) {
-                return Status::OutputUnwritable;
-            }
-            if (slot.block.last) {
-                return Status::Done;
+            if (const std::optional<Status> end = WriteBlock(slot.data.get(), slot.block, output)) {
+                return *end;
             }
             {
                 std::lock_guard<std::mutex> lock(mutex);
