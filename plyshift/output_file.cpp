@@ -17,14 +17,15 @@ std::string NewFileName(const std::string& path, int attempt) {
     return path + ".plyshift-" + std::to_string(attempt);
 }
 
-// Opening for appending neither truncates nor, for an existing file, creates anything: it asks
-// only whether the file may be written, as writing it in place would ask.
-bool MayWrite(const std::string& path) {
-    std::FILE* probe = std::fopen(path.c_str(), "ab");
-    if (probe == nullptr) {
+// Opens path for appending and closes it again, writing nothing: that never truncates and
+// creates a file only where there is none. Whether it could be opened, which for an existing
+// file asks only whether it may be written, as writing it in place would ask.
+bool AppendNothing(const char* path) {
+    std::FILE* file = std::fopen(path, "ab");
+    if (file == nullptr) {
         return false;
     }
-    std::fclose(probe);
+    std::fclose(file);
     return true;
 }
 
@@ -40,7 +41,7 @@ bool OutputFile::Create(const char* path) {
         return CreateInPlace(path);
     }
     const bool replacing = output.kind == PathKind::RegularFile;
-    if (replacing && !MayWrite(output.path)) {
+    if (replacing && !AppendNothing(output.path.c_str())) {
         return false;
     }
     // A folder where no new file can be made may still hold a file that can be written: that is
@@ -113,10 +114,8 @@ void CreateEmptyFileIfMissing(const char* path) {
     if (Resolve(path).kind != PathKind::Nothing) {
         return;
     }
-    // Appending never truncates: a file made at path meanwhile keeps its content.
-    if (std::FILE* created = std::fopen(path, "ab")) {
-        std::fclose(created);
-    }
+    // A file made at path meanwhile keeps its content.
+    AppendNothing(path);
 }
 
 }  // namespace plyshift
