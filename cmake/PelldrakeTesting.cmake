@@ -30,6 +30,12 @@ else()
     find_package(GTest REQUIRED)
 endif()
 
+# How every test program's cases are found and run: listed when the tests run (see above), with
+# a minute for that, by names without their parameter values, which can differ from build to
+# build; each case then has five minutes.
+set(PELLDRAKE_GTEST_DISCOVERY DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                              PROPERTIES TIMEOUT 300)
+
 # pelldrake_add_gtest(NAME SOURCES src... [LIBS lib...] [NO_MAIN])
 function(pelldrake_add_gtest name)
     cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS" ${ARGN})
@@ -39,17 +45,14 @@ function(pelldrake_add_gtest name)
     else()
         target_link_libraries(${name} PRIVATE GTest::gtest_main ${ARG_LIBS})
     endif()
-    # Test names without their parameter values, which can differ from build to build.
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${name} ${PELLDRAKE_GTEST_DISCOVERY})
 endfunction()
 
 # pelldrake_add_desktop_setups(NAME FILTER): the cases of the Qt test program NAME that match
 # FILTER, run again on three desktops of their own: one whose only font is DejaVu Sans, one
 # whose only font is Liberation Sans, and the DejaVu one on a screen of device pixel ratio 2.
 function(pelldrake_add_desktop_setups name filter)
-    set(common TEST_FILTER ${filter} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-               PROPERTIES TIMEOUT 300)
+    set(common TEST_FILTER ${filter} ${PELLDRAKE_GTEST_DISCOVERY})
     gtest_discover_tests(${name} TEST_SUFFIX "@dejavu" EXTRA_ARGS "--only-font=DejaVu Sans"
                          ${common})
     gtest_discover_tests(${name} TEST_SUFFIX "@liberation"
