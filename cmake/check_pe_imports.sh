@@ -47,7 +47,7 @@ for program in "$@"; do
     headers=$("$objdump" -p "$program")
     # "DLL: function" for every imported function.
     imports=$(awk '/^\tDLL Name: /{dll = toupper($3); next}
-                   /^The Export Tables|^PE File Base Relocations|^$/{if (!/^$/) dll = ""}
+                   /^The Export Tables|^PE File Base Relocations/{dll = ""}
                    dll != "" && /^\t[0-9a-f]+\t +[0-9]+ +[^ ]/{print dll ": " $3}' <<<"$headers")
     dlls=$(awk '/^\tDLL Name: /{print toupper($3)}' <<<"$headers" | sort -u)
     if [ -z "$dlls" ]; then
