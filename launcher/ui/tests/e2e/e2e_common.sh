@@ -9,6 +9,18 @@ fail() {
     exit 1
 }
 
+# Waits up to the given seconds (default 10) until the process PID has ended; fails if it has
+# not.
+# Usage: wait_for_exit PID [SECONDS]
+wait_for_exit() {
+    local pid=$1 seconds=${2:-10}
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    ! kill -0 "$pid" 2>/dev/null
+}
+
 # Copies the sample compilation SAMPLE to the folder COMPILATION, and gives everything the
 # launcher, DOSBox and a window manager keep per user a home in the run's folder WORK.
 # Usage: prepare_compilation SAMPLE COMPILATION WORK

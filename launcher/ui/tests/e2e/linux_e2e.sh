@@ -82,8 +82,7 @@ second=$!
 refusal=$(wait_for_window "^Error$") || fail "the second launcher showed no message"
 [ -z "$shots" ] || screenshot "$shots/linux-already-running.png"
 xdotool windowfocus --sync "$refusal" key Return
-for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
-! kill -0 "$second" 2>/dev/null || fail "the second launcher did not end"
+wait_for_exit "$second" || fail "the second launcher did not end"
 kill -0 "$first" 2>/dev/null || fail "the first launcher ended too"
 
 echo "Space on the first Start button runs the DOS game in DOSBox while the launcher hides."
@@ -101,8 +100,7 @@ wait_for_no_window "DOSBox" 10 || fail "DOSBox did not end"
 
 echo "Escape ends the launcher."
 xdotool windowfocus --sync "$window" key Escape
-for _ in $(seq 100); do kill -0 "$first" 2>/dev/null || break; sleep 0.1; done
-! kill -0 "$first" 2>/dev/null || fail "the launcher did not end"
+wait_for_exit "$first" || fail "the launcher did not end"
 echo "From the Windows-1252 INI file, the game and the manual named with umlauts open."
 start_launcher &
 first=$!
@@ -124,6 +122,5 @@ grep -q "KROETE ran with: /gross" "$umlaut_game/PLAYED.TXT" ||
 wait_for_window "$title" 60 >/dev/null || fail "the launcher did not come back"
 wait_for_no_window "DOSBox" 10 || fail "DOSBox did not end"
 xdotool windowfocus --sync "$window" key Escape
-for _ in $(seq 100); do kill -0 "$first" 2>/dev/null || break; sleep 0.1; done
-! kill -0 "$first" 2>/dev/null || fail "the launcher did not end"
+wait_for_exit "$first" || fail "the launcher did not end"
 echo "passed"

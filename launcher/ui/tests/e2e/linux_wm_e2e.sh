@@ -133,6 +133,5 @@ back=$(client_position "$window")
 
 echo "Escape ends the launcher."
 xdotool key Escape
-for _ in $(seq 100); do kill -0 "$launcher" 2>/dev/null || break; sleep 0.1; done
-! kill -0 "$launcher" 2>/dev/null || fail "the launcher did not end"
+wait_for_exit "$launcher" || fail "the launcher did not end"
 echo "passed"
