@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/ascii_case.h"
 #include "core/text_encoding.h"
 
 namespace pelldrake {
@@ -78,16 +79,6 @@ char16_t LowerLetter(char16_t unit) {
 std::u16string Lowered(std::u16string text) {
     std::transform(text.begin(), text.end(), text.begin(), LowerLetter);
     return text;
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerAscii(x) == LowerAscii(y);
-           });
 }
 
 }  // namespace

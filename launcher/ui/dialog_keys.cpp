@@ -4,11 +4,11 @@
 
 namespace pelldrake::ui {
 
-namespace {
-
 bool IsPushButton(res::ControlKind kind) {
     return kind == res::ControlKind::PushButton || kind == res::ControlKind::DefPushButton;
 }
+
+namespace {
 
 int EnterCommand(const ControlState* focused, const std::vector<ControlState>& controls) {
     if (focused != nullptr && IsPushButton(focused->kind)) {

@@ -17,6 +17,9 @@ struct ControlState {
     bool enabled;
 };
 
+// A button that gives its command when clicked: a push button, default or not.
+bool IsPushButton(res::ControlKind kind);
+
 enum class DialogKey {
     Enter,
     Escape,  // also the close box, which a dialog takes as Cancel

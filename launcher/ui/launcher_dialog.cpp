@@ -1,5 +1,6 @@
 #include "ui/launcher_dialog.h"
 
+#include "core/base_directory.h"
 #include "core/launcher_keys.h"
 #include "core/launcher_values.h"
 #include "core/slot_count.h"
@@ -37,7 +38,7 @@ LauncherDialog::LauncherDialog(Dialog* parent) : Dialog(IDD_LAUNCHER, parent) {
 bool LauncherDialog::OnInitDialog() {
     Dialog::OnInitDialog();
 
-    std::string currentDirectory = platform::CurrentDirectory();
+    std::string currentDirectory = CurrentDirectory();
     if (currentDirectory.empty()) {
         // Without a base directory there is nothing to start from: the template stays as
         // it is and every start does nothing.
@@ -122,7 +123,7 @@ bool ShellStart(const std::string& path, const std::string& exe, const std::stri
 
 bool LauncherDialog::StartInDosBox(const std::string& path, const std::string& exe,
                                    const std::string& baseDir, const std::string& cmd) {
-    DosBoxStart start{baseDir, platform::ShortPathName(baseDir), path, exe, cmd};
+    DosBoxStart start{baseDir, ShortPathName(baseDir), path, exe, cmd};
     Process emulator = platform::StartDosBox(start);
     if (!emulator.IsValid()) {
         return true;

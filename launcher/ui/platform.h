@@ -302,14 +302,8 @@ void ShowMessage(const std::string& text, const std::string& caption, MessageIco
 // Registers the common controls before any dialog is created.
 void InitCommonControls();
 
-// The process's current directory; empty when it cannot be determined.
-std::string CurrentDirectory();
-
 // The whole content of a file, at most maxBytes of it; "" when it cannot be read.
 std::string ReadFileBytes(const std::string& path, std::size_t maxBytes);
-
-// The short (8.3) form of an existing path; the path itself where there is none.
-std::string ShortPathName(const std::string& path);
 
 // A string resource of the program; "" when it is missing.
 std::string LoadStringResource(int id);

@@ -4,10 +4,6 @@ namespace pelldrake::ui {
 
 namespace {
 
-QRect ToQRect(const Rect& rect) {
-    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
-}
-
 void FillWithWindowColour(const Canvas::Impl& impl) {
     if (impl.painter != nullptr && impl.widget != nullptr) {
         impl.painter->fillRect(impl.widget->rect(), impl.widget->palette().color(QPalette::Window));
@@ -35,7 +31,7 @@ void Canvas::DrawBitmap(const Bitmap& bitmap, const Rect& dest) {
     // on a rectangle's edge to the side its centre lies on; the clip and the picture are scaled
     // alike, so the picture's last row and column end where the frame ends.
     impl.painter->save();
-    impl.painter->setClipRect(ToQRect(dest), Qt::IntersectClip);
+    impl.painter->setClipRect(qt::ToQRect(dest), Qt::IntersectClip);
     impl.painter->drawImage(QPoint(dest.left, dest.top), bitmap.GetImpl().image);
     impl.painter->restore();
 }

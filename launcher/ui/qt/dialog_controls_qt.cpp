@@ -10,6 +10,7 @@
 #include "core/text_encoding.h"
 #include "ui/control_text.h"
 #include "ui/dialog_font.h"
+#include "ui/dialog_keys.h"
 #include "ui/dialog_units.h"
 #include "ui/qt/dialog_style_qt.h"
 #include "ui/qt/resources_qt.h"
@@ -18,10 +19,6 @@
 namespace pelldrake::ui::qt {
 
 namespace {
-
-bool IsButton(res::ControlKind kind) {
-    return kind == res::ControlKind::PushButton || kind == res::ControlKind::DefPushButton;
-}
 
 QWidget* CreateControl(const res::ControlTemplate& control, QWidget* window) {
     switch (control.kind) {
@@ -62,7 +59,8 @@ Qt::FocusPolicy FocusPolicy(const res::ControlTemplate& control) {
     if (control.tabStop) {
         return Qt::StrongFocus;
     }
-    const bool clickable = IsButton(control.kind) || control.kind == res::ControlKind::AutoCheckBox;
+    const bool clickable =
+        IsPushButton(control.kind) || control.kind == res::ControlKind::AutoCheckBox;
     return clickable ? Qt::ClickFocus : Qt::NoFocus;
 }
 

@@ -8,14 +8,11 @@
 #include <QStyleOption>
 
 #include "ui/control_text.h"
+#include "ui/qt/impl_qt.h"
 
 namespace pelldrake::ui::qt {
 
 namespace {
-
-QRect ToQRect(const Rect& rect) {
-    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
-}
 
 // The Windows focus rectangle: a line of every other pixel, as DrawFocusRect draws it.
 void DrawFocusRectangle(QPainter* painter, const QRect& rect, const QColor& colour) {

@@ -64,6 +64,10 @@ struct Dialog::Impl {
 
 namespace qt {
 
+inline QRect ToQRect(const Rect& rect) {
+    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
 // Our dialogs whose windows are open now, innermost last.
 const std::vector<Dialog*>& OpenDialogs();
 

@@ -1,8 +1,6 @@
 // The Linux launcher's entry: the command line, the compilation's folder made the working
 // directory (named, or chosen where the current folder holds none), then the application
 // object's start routine, as the launcher runs when started inside the compilation.
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/base_directory.h"
 #include "core/host_file.h"
 #include "core/launcher_arguments.h"
 #include "ui/launcher_app.h"
@@ -23,7 +22,7 @@ constexpr const char* kCommand = "pelldrake";
 pelldrake::ui::LauncherApp theApp;
 
 bool EnterFolder(const std::string& folder) {
-    if (chdir(folder.c_str()) == 0) {
+    if (pelldrake::ChangeCurrentDirectory(folder)) {
         return true;
     }
     std::fprintf(stderr, "%s: cannot open the folder '%s': %s\n", kCommand, folder.c_str(),

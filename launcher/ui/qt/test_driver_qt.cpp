@@ -112,10 +112,7 @@ void PressKey(Dialog& dialog, Key key) {
         return;
     }
     QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
-    const int qtKey = key == Key::Tab     ? Qt::Key_Tab
-                      : key == Key::Space ? Qt::Key_Space
-                      : key == Key::Enter ? Qt::Key_Return
-                                          : Qt::Key_Escape;
+    const int qtKey = key == Key::Tab ? Qt::Key_Tab : Qt::Key_Space;
     const QString text = key == Key::Space ? QStringLiteral(" ") : QString();
     QPointer<QWidget> alive(target);
     SendKey(target, QEvent::KeyPress, qtKey, text);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/tests/expect_rect.h"
+
 namespace pelldrake::ui {
 namespace {
 
@@ -48,17 +50,12 @@ TEST(LayOutGroupBox, PutsTheTitleOnTheFrameLineAndCutsItAtTheRight) {
         {"no title: the frame alone", {171, 49}, 0, {{0, 5, 171, 49}, {}, {}}},
         {"a box too narrow for any title", {14, 49}, 50, {{0, 5, 14, 49}, {}, {}}},
     };
-    const auto expectRect = [](const Rect& actual, const Rect& expected, const std::string& what) {
-        EXPECT_EQ(actual.left, expected.left) << what;
-        EXPECT_EQ(actual.top, expected.top) << what;
-        EXPECT_EQ(actual.right, expected.right) << what;
-        EXPECT_EQ(actual.bottom, expected.bottom) << what;
-    };
     for (const Case& c : cases) {
         const GroupBoxLayout layout = LayOutGroupBox(c.box, c.titleWidth, 13);
-        expectRect(layout.frame, c.expected.frame, std::string(c.name) + ": frame");
-        expectRect(layout.titleSpace, c.expected.titleSpace, std::string(c.name) + ": space");
-        expectRect(layout.title, c.expected.title, std::string(c.name) + ": title");
+        testing::ExpectRect(layout.frame, c.expected.frame, std::string(c.name) + ": frame");
+        testing::ExpectRect(layout.titleSpace, c.expected.titleSpace,
+                            std::string(c.name) + ": space");
+        testing::ExpectRect(layout.title, c.expected.title, std::string(c.name) + ": title");
     }
 }
 

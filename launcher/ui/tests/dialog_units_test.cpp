@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "ui/tests/expect_rect.h"
+
 namespace pelldrake::ui {
 namespace {
 
@@ -19,10 +23,9 @@ TEST(DialogUnitsToPixels, ConvertsPositionAndSizeEachOnItsOwn) {
     };
     for (const Case& c : cases) {
         const Rect r = DialogUnitsToPixels(c.x, c.y, c.width, c.height, units);
-        EXPECT_EQ(r.left, c.expected.left) << c.x;
-        EXPECT_EQ(r.top, c.expected.top) << c.y;
-        EXPECT_EQ(r.right, c.expected.right) << c.width;
-        EXPECT_EQ(r.bottom, c.expected.bottom) << c.height;
+        testing::ExpectRect(r, c.expected,
+                            std::to_string(c.x) + "," + std::to_string(c.y) + " " +
+                                std::to_string(c.width) + "x" + std::to_string(c.height));
     }
 }
 

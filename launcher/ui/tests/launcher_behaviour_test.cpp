@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "bitmap_fixture.h"
+#include "core/base_directory.h"
 #include "core/start_command.h"
 #include "core/text_encoding.h"
 #include "res/dialog_templates.h"
@@ -23,6 +24,7 @@
 #include "ui/launcher_dialog.h"
 #include "ui/platform.h"
 #include "ui/tests/compilation_fixture.h"
+#include "ui/tests/expect_rect.h"
 #include "ui/tests/test_driver.h"
 #include "ui/tests/test_platform.h"
 
@@ -266,13 +268,6 @@ TEST(LauncherDialog, PictureIsCutAtTheFrameEdges) {
 }
 
 // ---- the layout ----
-
-void ExpectRect(const Rect& actual, const Rect& expected, const std::string& what) {
-    EXPECT_EQ(actual.left, expected.left) << what;
-    EXPECT_EQ(actual.top, expected.top) << what;
-    EXPECT_EQ(actual.right, expected.right) << what;
-    EXPECT_EQ(actual.bottom, expected.bottom) << what;
-}
 
 // The client area and the rectangle of every control found by its ID, as Windows lays out the
 // dialog's template with the standard dialog font.
@@ -557,7 +552,7 @@ TEST(DosBoxStart, HidesTheLauncherUntilTheEmulatorEndsAndRestoresItsPlacement) {
 
         const auto records = ReadStartRecords(emulator);
         ASSERT_EQ(records.size(), 1u);
-        ExpectKroeteStartedInDosBox(records[0], platform::CurrentDirectory());
+        ExpectKroeteStartedInDosBox(records[0], pelldrake::CurrentDirectory());
     });
 }
 

@@ -23,7 +23,7 @@ Dialog* ActiveDialog();
 // nothing.
 void Click(Dialog& dialog, int id);
 
-enum class Key { Tab, Space, Enter, Escape };
+enum class Key { Tab, Space };
 
 // Presses and releases a key in the dialog as the user would, with the focus where it is.
 void PressKey(Dialog& dialog, Key key);

@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "core/base_directory.h"
 #include "core/host_file.h"
 #include "core/start_command.h"
 #include "ui/platform.h"
@@ -32,16 +31,8 @@ void InitCommonControls() {
     ::InitCommonControls();
 }
 
-std::string CurrentDirectory() {
-    return pelldrake::CurrentDirectory();
-}
-
 std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
     return ReadRegularFile(path, maxBytes).value_or("");
-}
-
-std::string ShortPathName(const std::string& path) {
-    return pelldrake::ShortPathName(path);
 }
 
 std::string LoadStringResource(int id) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base_directory.h"
 #include "core/start_command.h"
 #include "res/dialog_templates.h"
 #include "res/resource.h"
@@ -120,19 +121,19 @@ TEST(Process, MovedProcessIsWaitedForByItsNewOwner) {
 }
 
 TEST(Platform, CurrentDirectoryIsTheProcesssOwn) {
-    EXPECT_EQ(fs::path(platform::CurrentDirectory()), fs::current_path());
+    EXPECT_EQ(fs::path(pelldrake::CurrentDirectory()), fs::current_path());
 }
 
 TEST(Platform, ShortPathNameShortensExistingFoldersAndKeepsOthers) {
     TemporaryFolder folder;
     const std::string longName = folder.path.string();
-    const std::string shortName = platform::ShortPathName(longName);
+    const std::string shortName = pelldrake::ShortPathName(longName);
     EXPECT_NE(shortName, longName);
     EXPECT_EQ(shortName.find(' '), std::string::npos) << shortName;
     EXPECT_TRUE(fs::equivalent(shortName, longName));
 
     const std::string missing = longName + "\\Does Not Exist";
-    EXPECT_EQ(platform::ShortPathName(missing), missing);
+    EXPECT_EQ(pelldrake::ShortPathName(missing), missing);
 }
 
 TEST(Platform, StringResourcesAreReadWhole) {

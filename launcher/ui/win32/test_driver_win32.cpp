@@ -192,12 +192,9 @@ void PressKey(Dialog& dialog, Key key) {
     HWND window = WindowOf(dialog);
     HWND focus = GetFocus();
     HWND target = focus != nullptr && IsChild(window, focus) ? focus : window;
-    const WPARAM virtualKey = key == Key::Tab     ? VK_TAB
-                              : key == Key::Space ? VK_SPACE
-                              : key == Key::Enter ? VK_RETURN
-                                                  : VK_ESCAPE;
+    const WPARAM virtualKey = key == Key::Tab ? VK_TAB : VK_SPACE;
     // Through the dialog manager, as the dialog's message loop hands every keyboard message to
-    // it: Tab, Enter and Escape are its own, Space goes on to the focused control.
+    // it: Tab is its own, Space goes on to the focused control.
     for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
         const LPARAM repeatAndState = message == WM_KEYDOWN ? 1 : static_cast<LPARAM>(0xC0000001u);
         MSG keyMessage{target, message, virtualKey, repeatAndState, GetTickCount(), {0, 0}};

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ui/platform.h"
+#include "core/base_directory.h"
 #include "ui/tests/test_platform.h"
 
 namespace pelldrake::ui::testing {
@@ -16,7 +16,7 @@ void ExpectKroeteStartedInDosBox(const StartRecord& record, const std::string& b
     // The emulator reads its own command line: the shell puts the program's path in quotes and
     // the parameters after one blank, as they are. The drive is mounted whole, so the game's
     // folder is named by the short base directory inside the emulator too.
-    const std::string shortBase = platform::ShortPathName(baseDir);
+    const std::string shortBase = ShortPathName(baseDir);
     const std::string drive = baseDir.substr(0, 1);
     EXPECT_EQ(record.commandLine, "\"" + baseDir + "\\dosbox-0.74\\dosbox.exe\" -c \"mount " +
                                       drive + " " + drive + ":\\\" -c " + drive + ": -c \"cd " +
