@@ -13,21 +13,17 @@ namespace pelldrake {
 
 namespace {
 
-void Append(std::vector<Finding>& findings, const std::vector<Finding>& more) {
-    findings.insert(findings.end(), more.begin(), more.end());
-}
-
 // Findings about the INI file; its launcher section when the launcher finds one.
 std::vector<Finding> CheckIni(const CompilationFiles& files, std::string& bytes,
                               std::vector<ProfileSection>& sections) {
     const std::string empty = "the player sees an empty launcher, without caption or games";
     switch (files.Kind(keys::kIniFile)) {
         case EntryKind::Missing:
-            return {{Severity::Error, "Pelldrake.ini",
+            return {{Severity::Error, kIniWhere,
                      "There is no Pelldrake.ini: " + empty +
                          ". Put the launcher's INI file into the compilation's folder."}};
         case EntryKind::Folder:
-            return {{Severity::Error, "Pelldrake.ini",
+            return {{Severity::Error, kIniWhere,
                      "Pelldrake.ini is a folder, not a file: " + empty + "."}};
         case EntryKind::File:
             break;
@@ -35,7 +31,7 @@ std::vector<Finding> CheckIni(const CompilationFiles& files, std::string& bytes,
     const std::optional<std::string> read = files.Read(keys::kIniFile, SIZE_MAX);
     if (!read) {
         return {
-            {Severity::Error, "Pelldrake.ini",
+            {Severity::Error, kIniWhere,
              "Pelldrake.ini cannot be read, which the launcher takes for no file: " + empty + "."}};
     }
     bytes = *read;
@@ -52,25 +48,25 @@ CheckReport CheckCompilation(const CheckInput& input) {
 
     std::string bytes;
     std::vector<ProfileSection> sections;
-    Append(report.findings, CheckIni(files, bytes, sections));
+    AppendFindings(report.findings, CheckIni(files, bytes, sections));
     const IniEncoding encoding = DetectIniEncoding(bytes);
-    const ProfileSection* launcher =
-        encoding == IniEncoding::Utf16WithoutMark ? nullptr : FindLauncherSection(sections);
+    const ProfileSection* launcher = FindLauncherSection(encoding, sections);
 
     // Without its section the launcher reads nothing: the file's finding says all there is.
     if (launcher != nullptr) {
         const LauncherValues values = ReadLauncherValues(input.read);
         const int count = VisibleSlotCount(values.numButtons);
-        Append(report.findings, CheckName(values));
-        Append(report.findings, CheckSlotCount(values, *launcher));
-        Append(report.findings, CheckTexts(values, *launcher, encoding, count));
+        AppendFindings(report.findings, CheckName(values));
+        AppendFindings(report.findings, CheckSlotCount(values, *launcher));
+        AppendFindings(report.findings, CheckTexts(values, *launcher, encoding, count));
 
         std::vector<int> dosBoxSlots;
         for (int slot = 1; slot <= count; ++slot) {
             const SlotValues& slotValues = values.slots[slot - 1];
             // A slot without keys is NumButtons' finding.
             if (SlotHasKeys(*launcher, slot)) {
-                Append(report.findings, CheckSlotStart(slot, slotValues, files, input.baseDir));
+                AppendFindings(report.findings,
+                               CheckSlotStart(slot, slotValues, files, input.baseDir));
                 if (MeantForDosBox(slotValues.entry.prog)) {
                     dosBoxSlots.push_back(slot);
                 }
@@ -84,10 +80,10 @@ CheckReport CheckCompilation(const CheckInput& input) {
             }
             report.slots.push_back(slotReport);
         }
-        Append(report.findings, CheckDosBoxFolder(dosBoxSlots, files, input.baseDir));
-        Append(report.findings, CheckManual(values.manual, files, input.baseDir));
+        AppendFindings(report.findings, CheckDosBoxFolder(dosBoxSlots, files, input.baseDir));
+        AppendFindings(report.findings, CheckManual(values.manual, files, input.baseDir));
     }
-    Append(report.findings, CheckPicture(files, PictureFrameSize()));
+    AppendFindings(report.findings, CheckPicture(files, PictureFrameSize()));
     return report;
 }
 

@@ -11,16 +11,6 @@ namespace pelldrake {
 
 namespace {
 
-constexpr const char* kIniWhere = "Pelldrake.ini";
-
-std::string LineList(const std::vector<int>& lines) {
-    std::vector<std::string> numbers;
-    for (int line : lines) {
-        numbers.push_back(std::to_string(line));
-    }
-    return JoinedList(numbers);
-}
-
 std::string SectionLabel(const ProfileSection& section) {
     return section.line == 0 ? "before the first section header"
                              : "in section [" + DisplayText(section.name) + "]";
@@ -188,14 +178,11 @@ std::vector<Finding> CheckRepeatedKeys(const ProfileSection& launcher) {
         findings.push_back(
             {Severity::Warning, LauncherKeyName(read.key).value_or(DisplayText(read.key)),
              "The key is given " + std::to_string(lines.size()) + " times, in lines " +
-                 LineList(lines) + ": the launcher reads only the first, " + Quoted(read.value) +
-                 ", and never " + JoinedList(ignored) + ". Remove the lines that are wrong."});
+                 JoinedNumbers(lines) + ": the launcher reads only the first, " +
+                 Quoted(read.value) + ", and never " + JoinedList(ignored) +
+                 ". Remove the lines that are wrong."});
     }
     return findings;
-}
-
-void Append(std::vector<Finding>& findings, std::vector<Finding> more) {
-    findings.insert(findings.end(), more.begin(), more.end());
 }
 
 }  // namespace
@@ -224,7 +211,11 @@ IniEncoding DetectIniEncoding(const std::string& bytes) {
     return IniEncoding::Ansi;
 }
 
-const ProfileSection* FindLauncherSection(const std::vector<ProfileSection>& sections) {
+const ProfileSection* FindLauncherSection(IniEncoding encoding,
+                                          const std::vector<ProfileSection>& sections) {
+    if (encoding == IniEncoding::Utf16WithoutMark) {
+        return nullptr;
+    }
     const auto found = std::find_if(sections.begin(), sections.end(), IsLauncherSection);
     return found == sections.end() ? nullptr : &*found;
 }
@@ -240,19 +231,19 @@ std::vector<Finding> CheckIniFile(const std::string& bytes,
                                   const std::vector<ProfileSection>& sections) {
     const IniEncoding encoding = DetectIniEncoding(bytes);
     std::vector<Finding> findings = CheckEncoding(encoding, sections);
-    if (encoding == IniEncoding::Utf16WithoutMark) {
-        return findings;
-    }
-    const ProfileSection* launcher = FindLauncherSection(sections);
+    const ProfileSection* launcher = FindLauncherSection(encoding, sections);
     if (launcher == nullptr) {
-        findings.push_back(NoLauncherSection(sections));
+        // In UTF-16 without a mark, the encoding's finding says why.
+        if (encoding != IniEncoding::Utf16WithoutMark) {
+            findings.push_back(NoLauncherSection(sections));
+        }
         return findings;
     }
-    Append(findings, CheckRepeatedSections(sections, *launcher));
-    Append(findings, CheckKeysElsewhere(sections, launcher));
-    Append(findings, CheckRepeatedKeys(*launcher));
-    Append(findings, CheckSlotsBeyondTheForm(*launcher));
-    Append(findings, CheckUnknownKeys(*launcher));
+    AppendFindings(findings, CheckRepeatedSections(sections, *launcher));
+    AppendFindings(findings, CheckKeysElsewhere(sections, launcher));
+    AppendFindings(findings, CheckRepeatedKeys(*launcher));
+    AppendFindings(findings, CheckSlotsBeyondTheForm(*launcher));
+    AppendFindings(findings, CheckUnknownKeys(*launcher));
     return findings;
 }
 

@@ -20,8 +20,10 @@ enum class IniEncoding {
 
 IniEncoding DetectIniEncoding(const std::string& bytes);
 
-// The section the launcher reads: the first one named "Launcher"; null when there is none.
-const ProfileSection* FindLauncherSection(const std::vector<ProfileSection>& sections);
+// The section the launcher reads: the first one named "Launcher"; null when there is none, and
+// in UTF-16 without a mark, where Windows reads every line as a name it cannot match.
+const ProfileSection* FindLauncherSection(IniEncoding encoding,
+                                          const std::vector<ProfileSection>& sections);
 
 // The line of a key that a lookup reads: the first one; null when the section has none.
 const ProfileEntry* FindEntry(const ProfileSection& section, const std::string& key);

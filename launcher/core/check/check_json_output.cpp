@@ -8,24 +8,43 @@ namespace pelldrake {
 
 namespace {
 
+// text (UTF-8) as a JSON string, quotes included.
+std::string JsonString(const std::string& text) {
+    std::string json = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            json += escape;
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
+}
+
 std::string Member(const char* name, const std::string& value) {
     return JsonString(name) + ": " + value;
 }
 
-std::string Object(const std::vector<std::string>& members) {
-    std::string json = "{";
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        json += (i == 0 ? "" : ", ") + members[i];
-    }
-    return json + "}";
-}
-
-std::string Array(const std::vector<std::string>& items) {
-    std::string json = "[";
+std::string Joined(const std::vector<std::string>& items, const char* open, const char* close) {
+    std::string json = open;
     for (std::size_t i = 0; i < items.size(); ++i) {
         json += (i == 0 ? "" : ", ") + items[i];
     }
-    return json + "]";
+    return json + close;
+}
+
+std::string Object(const std::vector<std::string>& members) {
+    return Joined(members, "{", "}");
+}
+
+std::string Array(const std::vector<std::string>& items) {
+    return Joined(items, "[", "]");
 }
 
 // One item a line, for the report's long lists.
@@ -59,24 +78,6 @@ std::string LinuxStart(const std::optional<HostStartPlan>& plan) {
 }
 
 }  // namespace
-
-std::string JsonString(const std::string& text) {
-    std::string json = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            json += escape;
-        } else {
-            json += c;
-        }
-    }
-    return json + '"';
-}
 
 std::string FormatReportJson(const CheckReport& report) {
     std::vector<std::string> findings;

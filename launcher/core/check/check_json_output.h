@@ -12,7 +12,4 @@ namespace pelldrake {
 //             "linux": {"program", "arguments", "directory"} or {"message"} or null}]}
 std::string FormatReportJson(const CheckReport& report);
 
-// text (UTF-8) as a JSON string, quotes included.
-std::string JsonString(const std::string& text);
-
 }  // namespace pelldrake

@@ -6,6 +6,8 @@
 
 #include "core/ascii_case.h"
 #include "core/launcher_keys.h"
+#include "core/launcher_values.h"
+#include "core/profile_parser.h"
 
 namespace pelldrake {
 
@@ -36,18 +38,18 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::vector<std::string> LauncherKeyNames() {
-    std::vector<std::string> names{keys::kName, keys::kNumButtons, keys::kGameManual};
-    for (int slot = 1; slot <= keys::kMaxSlots; ++slot) {
-        for (const char* suffix : keys::kSlotKeySuffixes) {
-            names.push_back(keys::SlotKey(slot, suffix));
-        }
-    }
+    // Exactly the keys the launcher asks for, in the order it asks for them.
+    std::vector<std::string> names;
+    ReadLauncherValues([&names](const std::string& key) {
+        names.push_back(key);
+        return std::string();
+    });
     return names;
 }
 
 std::optional<std::string> LauncherKeyName(const std::string& key) {
     for (const std::string& name : LauncherKeyNames()) {
-        if (EqualIgnoringAsciiCase(key, name)) {
+        if (SameProfileName(key, name)) {
             return name;
         }
     }

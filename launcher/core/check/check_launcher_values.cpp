@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/check/check_key_names.h"
+#include "core/check/title_width.h"
 #include "core/launcher_geometry.h"
 #include "core/slot_count.h"
 #include "core/text_encoding.h"
-#include "core/check/title_width.h"
 
 namespace pelldrake {
 
@@ -49,12 +49,8 @@ std::vector<int> EmptySlots(const ProfileSection& launcher, int count) {
 }
 
 std::string EmptySlotsSeen(const std::vector<int>& empty) {
-    std::vector<std::string> numbers;
-    for (int slot : empty) {
-        numbers.push_back(std::to_string(slot));
-    }
-    return (empty.size() == 1 ? "slot " + numbers.front() + " has"
-                              : "slots " + JoinedList(numbers) + " have") +
+    return (empty.size() == 1 ? "slot " + std::to_string(empty.front()) + " has"
+                              : "slots " + JoinedNumbers(empty) + " have") +
            " no keys, which shows an empty frame whose Start button opens the compilation's "
            "folder";
 }
@@ -194,10 +190,6 @@ std::vector<Finding> CheckText(const std::string& key, const std::string& value,
     return findings;
 }
 
-void Append(std::vector<Finding>& findings, std::vector<Finding> more) {
-    findings.insert(findings.end(), more.begin(), more.end());
-}
-
 }  // namespace
 
 bool SlotHasKeys(const ProfileSection& launcher, int slot) {
@@ -243,21 +235,22 @@ std::vector<Finding> CheckSlotCount(const LauncherValues& values, const ProfileS
 std::vector<Finding> CheckTexts(const LauncherValues& values, const ProfileSection& launcher,
                                 IniEncoding encoding, int count) {
     std::vector<Finding> findings;
-    Append(findings, CheckText(keys::kName, values.name, launcher, encoding, Use::Caption));
+    AppendFindings(findings, CheckText(keys::kName, values.name, launcher, encoding, Use::Caption));
     for (int slot = 1; slot <= count; ++slot) {
         const SlotValues& read = values.slots[slot - 1];
-        Append(findings,
-               CheckText(keys::SlotKey(slot, "Name"), read.title, launcher, encoding, Use::Title));
-        Append(findings, CheckText(keys::SlotKey(slot, "Prog"), read.entry.prog, launcher, encoding,
-                                   Use::Start));
-        Append(findings, CheckText(keys::SlotKey(slot, "Path"), read.entry.path, launcher, encoding,
-                                   Use::Start));
-        Append(findings, CheckText(keys::SlotKey(slot, "Exe"), read.entry.exe, launcher, encoding,
-                                   Use::Start));
-        Append(findings, CheckText(keys::SlotKey(slot, "Cmd"), read.entry.cmd, launcher, encoding,
-                                   Use::Start));
+        AppendFindings(findings, CheckText(keys::SlotKey(slot, "Name"), read.title, launcher,
+                                           encoding, Use::Title));
+        AppendFindings(findings, CheckText(keys::SlotKey(slot, "Prog"), read.entry.prog, launcher,
+                                           encoding, Use::Start));
+        AppendFindings(findings, CheckText(keys::SlotKey(slot, "Path"), read.entry.path, launcher,
+                                           encoding, Use::Start));
+        AppendFindings(findings, CheckText(keys::SlotKey(slot, "Exe"), read.entry.exe, launcher,
+                                           encoding, Use::Start));
+        AppendFindings(findings, CheckText(keys::SlotKey(slot, "Cmd"), read.entry.cmd, launcher,
+                                           encoding, Use::Start));
     }
-    Append(findings, CheckText(keys::kGameManual, values.manual, launcher, encoding, Use::Start));
+    AppendFindings(findings,
+                   CheckText(keys::kGameManual, values.manual, launcher, encoding, Use::Start));
     return findings;
 }
 

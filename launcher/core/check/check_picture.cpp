@@ -20,6 +20,19 @@ std::string Size(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
+// "N pixels on the right and M pixels at the bottom", each side named where it counts at least
+// least pixels, each count after lead.
+std::string Sides(int right, int bottom, int least, const std::string& lead) {
+    std::vector<std::string> sides;
+    if (right >= least) {
+        sides.push_back(lead + std::to_string(right) + " pixels on the right");
+    }
+    if (bottom >= least) {
+        sides.push_back(lead + std::to_string(bottom) + " pixels at the bottom");
+    }
+    return JoinedList(sides);
+}
+
 Finding Error(const std::string& message) {
     return Finding{Severity::Error, keys::kArtFile, message};
 }
@@ -81,32 +94,19 @@ std::vector<Finding> CheckPicture(const CompilationFiles& files, PixelSize frame
     const int cutRight = header->width - frame.width;
     const int cutBottom = header->height - frame.height;
     if (cutRight > 0 || cutBottom > 0) {
-        std::string cut;
-        if (cutRight > 0) {
-            cut = std::to_string(cutRight) + " pixels on the right";
-        }
-        if (cutBottom > 0) {
-            cut +=
-                (cut.empty() ? "" : " and ") + std::to_string(cutBottom) + " pixels at the bottom";
-        }
         findings.push_back({Severity::Warning, keys::kArtFile,
-                            is + ": the player sees only its top-left part; " + cut +
+                            is + ": the player sees only its top-left part; " +
+                                Sides(cutRight, cutBottom, 1, "") +
                                 " are cut off. Scale or crop it to " +
                                 Size(frame.width, frame.height) + " pixels."});
     }
     const int bareRight = frame.width - header->width;
     const int bareBottom = frame.height - header->height;
     if (bareRight >= kBareBandTolerance || bareBottom >= kBareBandTolerance) {
-        std::string bare;
-        if (bareRight >= kBareBandTolerance) {
-            bare = "a band of " + std::to_string(bareRight) + " pixels on the right";
-        }
-        if (bareBottom >= kBareBandTolerance) {
-            bare += (bare.empty() ? "" : " and ") + std::string("a band of ") +
-                    std::to_string(bareBottom) + " pixels at the bottom";
-        }
         findings.push_back({Severity::Warning, keys::kArtFile,
-                            is + ": " + bare + " of the frame stay without picture. Scale it to " +
+                            is + ": " +
+                                Sides(bareRight, bareBottom, kBareBandTolerance, "a band of ") +
+                                " of the frame stay without picture. Scale it to " +
                                 Size(frame.width, frame.height) + " pixels."});
     }
     return findings;

@@ -16,6 +16,10 @@ std::string Quoted(const std::string& iniText) {
     return '"' + DisplayText(iniText) + '"';
 }
 
+void AppendFindings(std::vector<Finding>& findings, const std::vector<Finding>& more) {
+    findings.insert(findings.end(), more.begin(), more.end());
+}
+
 std::string JoinedList(const std::vector<std::string>& items) {
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -25,6 +29,14 @@ std::string JoinedList(const std::vector<std::string>& items) {
         text += items[i];
     }
     return text;
+}
+
+std::string JoinedNumbers(const std::vector<int>& numbers) {
+    std::vector<std::string> items;
+    for (int number : numbers) {
+        items.push_back(std::to_string(number));
+    }
+    return JoinedList(items);
 }
 
 }  // namespace pelldrake

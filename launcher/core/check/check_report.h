@@ -35,7 +35,12 @@ struct CheckReport {
     bool windowsBaseIsPlaceholder = false;  // the Windows starts hold markers for the base folder
 };
 
+// Where a finding about the INI file itself stands.
+inline constexpr const char* kIniWhere = "Pelldrake.ini";
+
 int CountFindings(const CheckReport& report, Severity severity);
+
+void AppendFindings(std::vector<Finding>& findings, const std::vector<Finding>& more);
 
 // Text of the INI file (or a name on the host) in double quotes, for a message: as UTF-8, read as
 // Windows-1252 unless it is UTF-8 already.
@@ -43,5 +48,8 @@ std::string Quoted(const std::string& iniText);
 
 // "a", "a and b", "a, b and c".
 std::string JoinedList(const std::vector<std::string>& items);
+
+// Numbers (slots, lines) joined the same way.
+std::string JoinedNumbers(const std::vector<int>& numbers);
 
 }  // namespace pelldrake

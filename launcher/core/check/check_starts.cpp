@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/ascii_case.h"
+#include "core/check/windows_file_kinds.h"
 #include "core/dosbox_invocation.h"
 #include "core/host_path.h"
 #include "core/launcher_keys.h"
 #include "core/start_command.h"
-#include "core/check/windows_file_kinds.h"
 
 namespace pelldrake {
 
@@ -279,9 +279,8 @@ std::vector<Finding> CheckDosBoxStart(int slot, const GameEntry& entry,
             folder = CheckDosProgram(slot, entry, files, baseDir);
         }
     }
-    findings.insert(findings.end(), folder.begin(), folder.end());
-    const std::vector<Finding> length = CheckDosCommandLength(slot, entry);
-    findings.insert(findings.end(), length.begin(), length.end());
+    AppendFindings(findings, folder);
+    AppendFindings(findings, CheckDosCommandLength(slot, entry));
     return findings;
 }
 
@@ -301,8 +300,7 @@ std::vector<Finding> CheckSlotStart(int slot, const SlotValues& values,
     }
     const GameEntry& entry = values.entry;
     if (!MeantForDosBox(entry.prog)) {
-        const std::vector<Finding> start = CheckDirectStart(slot, entry, files, baseDir);
-        findings.insert(findings.end(), start.begin(), start.end());
+        AppendFindings(findings, CheckDirectStart(slot, entry, files, baseDir));
         return findings;
     }
     if (!IsDosBoxStart(entry.prog)) {
@@ -315,8 +313,7 @@ std::vector<Finding> CheckSlotStart(int slot, const SlotValues& values,
                  keys::SlotKey(slot, "Prog") + "=dosbox."});
     }
     // Checked as the DOSBox start it is meant to be.
-    const std::vector<Finding> start = CheckDosBoxStart(slot, entry, files, baseDir);
-    findings.insert(findings.end(), start.begin(), start.end());
+    AppendFindings(findings, CheckDosBoxStart(slot, entry, files, baseDir));
     return findings;
 }
 
@@ -325,19 +322,15 @@ std::vector<Finding> CheckDosBoxFolder(const std::vector<int>& dosBoxSlots,
     if (dosBoxSlots.empty()) {
         return {};
     }
-    std::vector<std::string> slots;
-    for (int slot : dosBoxSlots) {
-        slots.push_back(std::to_string(slot));
-    }
     std::vector<Finding> findings;
     if (files.Kind(ComposeDosBoxStart(DosBoxStart{baseDir, baseDir, "", "", ""}).file) !=
         EntryKind::File) {
         findings.push_back(
             {Severity::Warning, std::string(kDosBoxFolder) + "/dosbox.exe",
              "DOSBox for Windows is missing: on Windows " +
-                 std::string(slots.size() == 1 ? "the Start button of slot "
-                                               : "the Start buttons of slots ") +
-                 JoinedList(slots) + (slots.size() == 1 ? " does" : " do") +
+                 std::string(dosBoxSlots.size() == 1 ? "the Start button of slot "
+                                                     : "the Start buttons of slots ") +
+                 JoinedNumbers(dosBoxSlots) + (dosBoxSlots.size() == 1 ? " does" : " do") +
                  " nothing. Put DOSBox 0.74 (dosbox.exe and its files) into the folder " +
                  kDosBoxFolder + "."});
     }

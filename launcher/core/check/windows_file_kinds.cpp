@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/ascii_case.h"
+#include "core/direct_start_kind.h"
 
 namespace pelldrake {
 
@@ -55,7 +56,7 @@ bool IsOpenedOutOfTheBox(const std::string& name) {
 // file without one is a DOS program image. The "MZ" header of a newer program carries the offset
 // of its own header at 0x3C.
 ProgramFormat ClassifyProgram(const std::string& name, const std::string& head) {
-    if (head.compare(0, 2, "MZ") != 0) {
+    if (!IsWindowsProgramHeader(head)) {
         return LowerExtension(name) == ".com" ? ProgramFormat::Dos : ProgramFormat::NotAProgram;
     }
     if (head.size() < 0x40) {
