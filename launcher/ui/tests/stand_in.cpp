@@ -47,13 +47,14 @@ std::string RawCommandLine() {
 #endif
 }
 
+// Asks without opening the file: while held, the stand-in keeps no descriptor of its own, so a
+// test sees only what its starter handed on.
 bool Exists(const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    std::fclose(file);
-    return true;
+#ifdef _WIN32
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+#else
+    return access(path.c_str(), F_OK) == 0;
+#endif
 }
 
 }  // namespace
