@@ -35,8 +35,8 @@ for preset in linux linux-asan win64; do
 done
 
 step "INI readers: ours against Windows' GetPrivateProfileStringA (Wine) over the corpus"
-sh launcher/core/tools/ini_diff.sh build/linux/launcher/core/tools/ini_corpus \
-    build/linux/launcher/core/tools/ini_probe build/win64/launcher/core/tools/ini_probe.exe
+sh launcher/host/tools/ini_diff.sh build/linux/launcher/host/tools/ini_corpus \
+    build/linux/launcher/host/tools/ini_probe build/win64/launcher/host/tools/ini_probe.exe
 
 step "release packages (the Debian package and the i686 Windows zip), checked"
 scripts/package.sh

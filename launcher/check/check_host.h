@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/check/check_windows_start.h"
-#include "core/host_start.h"
+#include "core/compilation_check/check_windows_start.h"
+#include "core/start/start_plan.h"
 
 namespace pelldrake::check {
 
@@ -19,8 +19,8 @@ extern const char* const kProgramName;
 // The options that ask for help besides --help and -h: Windows' "/?".
 std::vector<std::string> HostHelpOptions();
 
-// Makes folder the current directory; why it cannot, for a message, when it cannot.
-std::optional<std::string> EnterFolder(const std::string& folder);
+// Makes folder the current directory; why it cannot be checked, for a message, when it cannot.
+std::optional<std::string> EnterFolderToCheck(const std::string& folder);
 
 // The Windows launcher's base directory and its short form, where the check runs on Windows.
 std::optional<WindowsBase> WindowsBaseOf(const std::string& baseDir);

@@ -1,5 +1,4 @@
 #include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,27 +6,12 @@
 #include <cstring>
 
 #include "check/check_host.h"
-#include "core/base_directory.h"
+#include "core/start/start_plan.h"
+#include "host/base_directory.h"
+#include "host/disk_files.h"
+#include "host/write_all_posix.h"
 
 namespace pelldrake::check {
-
-namespace {
-
-void WriteAll(int fd, const std::string& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t result = write(fd, bytes.data() + written, bytes.size() - written);
-        if (result < 0 && errno == EINTR) {
-            continue;
-        }
-        if (result <= 0) {
-            return;
-        }
-        written += static_cast<std::size_t>(result);
-    }
-}
-
-}  // namespace
 
 const char* const kProgramName = "pelldrake-check";
 
@@ -35,16 +19,11 @@ std::vector<std::string> HostHelpOptions() {
     return {};
 }
 
-std::optional<std::string> EnterFolder(const std::string& folder) {
-    struct stat info;
-    if (stat(folder.c_str(), &info) != 0) {
-        return folder + ": " + std::strerror(errno);
-    }
-    if (!S_ISDIR(info.st_mode)) {
-        return folder + ": not a folder";
-    }
-    if (!ChangeCurrentDirectory(folder)) {
-        return folder + ": " + std::strerror(errno);
+std::optional<std::string> EnterFolderToCheck(const std::string& folder) {
+    if (const std::optional<FolderRefusal> refusal = EnterFolder(folder)) {
+        return folder + ": " +
+               (refusal->reason == FolderRefusal::Reason::NotAFolder ? "not a folder"
+                                                                     : refusal->systemText);
     }
     // Names are found regardless of case by listing folders, so an unlistable one cannot be
     // checked.
@@ -62,20 +41,20 @@ std::optional<WindowsBase> WindowsBaseOf(const std::string& /*baseDir*/) {
 
 std::function<HostStartPlan(const GameEntry&)> LinuxStartPlanner(const std::string& baseDir) {
     return [baseDir](const GameEntry& entry) {
-        return PlanGameStart(entry, baseDir, std::getenv("PATH"));
+        return PlanGameStart(DiskFiles(), entry, baseDir, std::getenv("PATH"));
     };
 }
 
 void WriteText(const std::string& utf8) {
-    WriteAll(STDOUT_FILENO, utf8);
+    WriteAll(STDOUT_FILENO, utf8.data(), utf8.size());
 }
 
 void WriteErrorText(const std::string& utf8) {
-    WriteAll(STDERR_FILENO, utf8);
+    WriteAll(STDERR_FILENO, utf8.data(), utf8.size());
 }
 
 void WriteBytes(const std::string& bytes) {
-    WriteAll(STDOUT_FILENO, bytes);
+    WriteAll(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
 void HoldOwnConsole() {}

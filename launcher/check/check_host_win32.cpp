@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "check/check_host.h"
-#include "core/base_directory.h"
+#include "host/base_directory.h"
 
 namespace pelldrake::check {
 
@@ -74,18 +74,20 @@ std::vector<std::string> HostHelpOptions() {
     return {"/?"};
 }
 
-std::optional<std::string> EnterFolder(const std::string& folder) {
-    const DWORD attributes = GetFileAttributesA(folder.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        return folder + ": no such folder";
+std::optional<std::string> EnterFolderToCheck(const std::string& folder) {
+    const std::optional<FolderRefusal> refusal = EnterFolder(folder);
+    if (!refusal) {
+        return std::nullopt;
     }
-    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-        return folder + ": not a folder";
+    switch (refusal->reason) {
+        case FolderRefusal::Reason::Missing:
+            return folder + ": no such folder";
+        case FolderRefusal::Reason::NotAFolder:
+            return folder + ": not a folder";
+        case FolderRefusal::Reason::CannotEnter:
+            break;
     }
-    if (!ChangeCurrentDirectory(folder)) {
-        return folder + ": cannot be entered";
-    }
-    return std::nullopt;
+    return folder + ": cannot be entered";
 }
 
 std::optional<WindowsBase> WindowsBaseOf(const std::string& baseDir) {

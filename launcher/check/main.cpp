@@ -1,18 +1,19 @@
 // pelldrake-check: reads a compilation folder as the Pelldrake launcher reads it and lists what
 // would go wrong for the player. Arguments and output only; the rules live in the core.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "check/check_host.h"
-#include "core/base_directory.h"
-#include "core/check/check_compilation.h"
-#include "core/check/check_json_output.h"
-#include "core/check/check_text_output.h"
-#include "core/ini_reader.h"
-#include "core/launcher_arguments.h"
-#include "core/launcher_keys.h"
-#include "core/text_encoding.h"
+#include "host/base_directory.h"
+#include "core/compilation_check/check_compilation.h"
+#include "core/compilation_check/check_json_output.h"
+#include "core/compilation_check/check_text_output.h"
+#include "host/disk_files.h"
+#include "core/command_line/launcher_arguments.h"
+#include "core/ini/launcher_keys.h"
+#include "core/text/text_encoding.h"
 
 namespace pelldrake::check {
 
@@ -68,7 +69,7 @@ int Run(const std::vector<std::string>& commandLine) {
         return kCannotCheck;
     }
     const std::string folder = arguments.folder.value_or(".");
-    if (const std::optional<std::string> problem = EnterFolder(folder)) {
+    if (const std::optional<std::string> problem = EnterFolderToCheck(folder)) {
         WriteErrorText(std::string(kProgramName) + ": cannot check " + DisplayText(*problem) +
                        "\n");
         return kCannotCheck;
@@ -81,12 +82,9 @@ int Run(const std::vector<std::string>& commandLine) {
         return kCannotCheck;
     }
 
-    IniReader reader;
-    reader.SetFile(keys::kIniFile);
-    HostCompilationFiles files;
     CheckInput input;
-    input.files = &files;
-    input.read = LauncherSectionOf(reader);
+    input.files = &LauncherFiles();
+    input.iniBytes = input.files->Read(keys::kIniFile, SIZE_MAX);
     input.baseDir = baseDir;
     input.windowsBase = WindowsBaseOf(baseDir);
     input.planLinuxStart = LinuxStartPlanner(baseDir);

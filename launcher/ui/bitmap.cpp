@@ -1,4 +1,5 @@
-#include "core/bitmap_file.h"
+#include "core/picture/bitmap_file.h"
+#include "host/disk_files.h"
 #include "ui/platform.h"
 
 namespace pelldrake::ui {
@@ -7,7 +8,7 @@ void Bitmap::LoadFromFile(const std::string& path) {
     Clear();
     // The platform's own loader is handed only a file whose headers add up, so a damaged or
     // hostile picture shows the plain background instead of crashing or exhausting memory.
-    const std::string bytes = platform::ReadFileBytes(path, kMaxBitmapFileBytes);
+    const std::string bytes = LauncherFiles().Read(path, kMaxBitmapFileBytes).value_or("");
     if (IsWellFormedBitmapFile(bytes)) {
         LoadChecked(path, bytes);
     }

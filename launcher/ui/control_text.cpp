@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/launcher_geometry.h"
+#include "core/layout/launcher_geometry.h"
 
 namespace pelldrake::ui {
 

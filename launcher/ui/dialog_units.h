@@ -2,7 +2,7 @@
 
 // A template's rectangles in pixels, as the Windows dialog manager lays out a dialog.
 
-#include "core/dialog_units.h"
+#include "core/layout/dialog_units.h"
 #include "ui/platform.h"
 
 namespace pelldrake::ui {

@@ -1,7 +1,7 @@
 #include "ui/launcher_app.h"
 
-#include "core/ini_reader.h"
-#include "core/launcher_keys.h"
+#include "host/ini_reader.h"
+#include "core/ini/launcher_keys.h"
 #include "ui/launcher_dialog.h"
 
 namespace pelldrake::ui {

@@ -1,10 +1,10 @@
 #include "ui/launcher_dialog.h"
 
-#include "core/base_directory.h"
-#include "core/launcher_keys.h"
-#include "core/launcher_values.h"
-#include "core/slot_count.h"
-#include "core/start_command.h"
+#include "host/base_directory.h"
+#include "core/ini/launcher_keys.h"
+#include "core/ini/launcher_values.h"
+#include "core/ini/slot_count.h"
+#include "core/start/start_command.h"
 #include "res/resource.h"
 #include "ui/about_dialog.h"
 

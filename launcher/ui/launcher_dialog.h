@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ini_reader.h"
+#include "host/ini_reader.h"
 #include "ui/platform.h"
 
 namespace pelldrake::ui {

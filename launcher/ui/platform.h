@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "core/start_command.h"
+#include "core/start/start_command.h"
 
 namespace pelldrake::ui {
 
@@ -301,9 +301,6 @@ void ShowMessage(const std::string& text, const std::string& caption, MessageIco
 
 // Registers the common controls before any dialog is created.
 void InitCommonControls();
-
-// The whole content of a file, at most maxBytes of it; "" when it cannot be read.
-std::string ReadFileBytes(const std::string& path, std::size_t maxBytes);
 
 // A string resource of the program; "" when it is missing.
 std::string LoadStringResource(int id);

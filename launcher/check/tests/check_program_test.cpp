@@ -11,7 +11,7 @@
 
 #include "bitmap_fixture.h"
 #include "check/tests/run_program.h"
-#include "core/text_encoding.h"
+#include "core/text/text_encoding.h"
 #include "ui/tests/compilation_fixture.h"
 
 namespace pelldrake::check::testing {

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "core/lock_file.h"
+#include "core/instance/lock_file.h"
 #include "ui/posix/impl_posix.h"
 
 namespace pelldrake::ui {

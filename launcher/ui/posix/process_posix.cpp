@@ -13,6 +13,7 @@
 #include <chrono>
 #include <thread>
 
+#include "host/write_all_posix.h"
 #include "ui/posix/impl_posix.h"
 
 extern char** environ;
@@ -78,22 +79,6 @@ void ResetSignalsForExec() {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-}
-
-// Async-signal-safe.
-void WriteAll(int fd, const void* data, std::size_t size) {
-    const char* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t written = write(fd, bytes, size);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return;
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
 }
 
 // True when exactly size bytes came before the end of the pipe.

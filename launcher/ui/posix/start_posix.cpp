@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/host_path.h"
-#include "core/host_start.h"
+#include "core/files/host_path.h"
+#include "core/start/start_plan.h"
+#include "host/disk_files.h"
 #include "ui/platform.h"
 #include "ui/posix/process_posix.h"
 
@@ -42,13 +43,13 @@ Process CarryOut(const HostStartPlan& plan, Starter starter,
 
 Process ShellOpen(const StartCommand& start) {
     // A started program is not ours to wait for: it runs detached.
-    return CarryOut(PlanShellOpen(start, std::getenv("PATH")), posix::StartDetached,
+    return CarryOut(PlanShellOpen(DiskFiles(), start, std::getenv("PATH")), posix::StartDetached,
                     [](const std::string& file) { return "\"" + file + "\""; });
 }
 
 Process StartDosBox(const DosBoxStart& start) {
     // The emulator is our child: the launcher waits for it.
-    return CarryOut(PlanDosBoxStart(start, std::getenv("PATH")), posix::SpawnChild,
+    return CarryOut(PlanDosBoxStart(DiskFiles(), start, std::getenv("PATH")), posix::SpawnChild,
                     [](const std::string& file) { return "DOSBox (\"" + file + "\")"; });
 }
 

@@ -16,7 +16,7 @@
 #include <optional>
 #include <thread>
 
-#include "core/start_command.h"
+#include "core/start/start_command.h"
 #include "ui/platform.h"
 #include "ui/posix/process_posix.h"
 #include "ui/tests/compilation_fixture.h"

@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/host_file.h"
+#include "core/files/host_path.h"
+#include "host/disk_files.h"
 #include "ui/tests/compilation_fixture.h"
 #include "ui/tests/test_driver.h"
 
@@ -42,8 +43,9 @@ protected:
     }
 
     std::optional<std::string> Choose() {
-        return qt::ChooseCompilationFolder(compilation.Root().parent_path().string(),
-                                           HoldsLauncherIni);
+        return qt::ChooseCompilationFolder(
+            compilation.Root().parent_path().string(),
+            [](const std::string& folder) { return HoldsLauncherIni(DiskFiles(), folder); });
     }
 
     Compilation compilation;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QStyleOption>
 
-#include "core/text_encoding.h"
+#include "core/text/text_encoding.h"
 #include "ui/control_text.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_keys.h"

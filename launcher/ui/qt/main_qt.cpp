@@ -4,13 +4,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
-#include "core/base_directory.h"
-#include "core/host_file.h"
-#include "core/launcher_arguments.h"
+#include "host/base_directory.h"
+#include "core/files/host_path.h"
+#include "host/disk_files.h"
+#include "core/command_line/launcher_arguments.h"
 #include "ui/launcher_app.h"
 #include "ui/qt/compilation_chooser_qt.h"
 
@@ -21,12 +20,13 @@ constexpr const char* kCommand = "pelldrake";
 // The one application object, constructed before main as the framework expects it.
 pelldrake::ui::LauncherApp theApp;
 
-bool EnterFolder(const std::string& folder) {
-    if (pelldrake::ChangeCurrentDirectory(folder)) {
+bool OpenFolder(const std::string& folder) {
+    const std::optional<pelldrake::FolderRefusal> refusal = pelldrake::EnterFolder(folder);
+    if (!refusal) {
         return true;
     }
     std::fprintf(stderr, "%s: cannot open the folder '%s': %s\n", kCommand, folder.c_str(),
-                 std::strerror(errno));
+                 refusal->systemText.c_str());
     return false;
 }
 
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
             break;
     }
     // The named folder is the compilation, whatever the desktop or the shell started us in.
-    if (arguments.folder && !EnterFolder(*arguments.folder)) {
+    if (arguments.folder && !OpenFolder(*arguments.folder)) {
         return 2;
     }
 
@@ -63,13 +63,16 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Started from the menu, the launcher is in the home folder: it asks for the compilation.
-    if (!arguments.folder && !pelldrake::HoldsLauncherIni(".")) {
+    const auto holdsCompilation = [](const std::string& folder) {
+        return pelldrake::HoldsLauncherIni(pelldrake::DiskFiles(), folder);
+    };
+    if (!arguments.folder && !holdsCompilation(".")) {
         const std::optional<std::string> chosen = pelldrake::ui::qt::ChooseCompilationFolder(
-            QFile::encodeName(QDir::homePath()).toStdString(), pelldrake::HoldsLauncherIni);
+            QFile::encodeName(QDir::homePath()).toStdString(), holdsCompilation);
         if (!chosen) {
             return 0;
         }
-        if (!EnterFolder(*chosen)) {
+        if (!OpenFolder(*chosen)) {
             return 2;
         }
     }

@@ -2,7 +2,7 @@
 
 #include <QVariant>
 
-#include "core/text_encoding.h"
+#include "core/text/text_encoding.h"
 
 namespace pelldrake::ui::qt {
 

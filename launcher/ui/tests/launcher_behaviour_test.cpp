@@ -13,9 +13,9 @@
 #include <thread>
 
 #include "bitmap_fixture.h"
-#include "core/base_directory.h"
-#include "core/start_command.h"
-#include "core/text_encoding.h"
+#include "host/base_directory.h"
+#include "core/start/start_command.h"
+#include "core/text/text_encoding.h"
 #include "res/dialog_templates.h"
 #include "res/resource.h"
 #include "ui/about_dialog.h"

@@ -8,8 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "core/host_file.h"
-#include "core/start_command.h"
+#include "core/start/start_command.h"
 #include "ui/platform.h"
 #include "ui/win32/impl_win32.h"
 
@@ -29,10 +28,6 @@ void ShowMessage(const std::string& text, const std::string& caption, MessageIco
 
 void InitCommonControls() {
     ::InitCommonControls();
-}
-
-std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
-    return ReadRegularFile(path, maxBytes).value_or("");
 }
 
 std::string LoadStringResource(int id) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/base_directory.h"
-#include "core/start_command.h"
+#include "host/base_directory.h"
+#include "core/start/start_command.h"
 #include "res/dialog_templates.h"
 #include "res/resource.h"
 #include "ui/platform.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/base_directory.h"
+#include "host/base_directory.h"
 #include "ui/tests/test_platform.h"
 
 namespace pelldrake::ui::testing {

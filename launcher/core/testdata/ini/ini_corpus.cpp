@@ -1,8 +1,5 @@
 #include "ini_corpus.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace pelldrake::testdata {
 
@@ -473,26 +470,6 @@ std::vector<IniCorpusFile> MakeCorpus() {
 const std::vector<IniCorpusFile>& IniCorpus() {
     static const std::vector<IniCorpusFile> corpus = MakeCorpus();
     return corpus;
-}
-
-bool WriteIniCorpus(const std::string& folder) {
-    for (const IniCorpusFile& file : IniCorpus()) {
-        const std::filesystem::path path = std::filesystem::path(folder) / file.name;
-        if (file.kind == IniFileKind::kDirectory) {
-            std::error_code error;
-            std::filesystem::create_directory(path, error);
-            if (error) {
-                return false;
-            }
-        } else if (file.kind == IniFileKind::kFile) {
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
-            if (!out.flush()) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 }  // namespace pelldrake::testdata

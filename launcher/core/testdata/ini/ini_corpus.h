@@ -26,7 +26,4 @@ struct IniCorpusFile {
 // Files that each exercise a rule of the Windows profile reader.
 const std::vector<IniCorpusFile>& IniCorpus();
 
-// Lays the corpus out in folder, which must exist: files, and folders where the corpus wants one.
-bool WriteIniCorpus(const std::string& folder);
-
 }  // namespace pelldrake::testdata

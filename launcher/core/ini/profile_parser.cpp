@@ -1,0 +1,260 @@
+#include "core/ini/profile_parser.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/text/text_encoding.h"
+
+namespace pelldrake {
+
+// The rules are those of GetPrivateProfileStringA as Wine 8 implements it (ANSI code page 1252),
+// the one Windows reader our tests can run; where real Windows is known or suspected to differ,
+// the comment says so.
+namespace {
+
+using Text = std::u16string;
+using TextView = std::u16string_view;
+
+Text FromAnsi(const std::string& bytes) {
+    Text text;
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        text += Windows1252ToUnicode(static_cast<unsigned char>(c));
+    }
+    return text;
+}
+
+// Names are compared, and all text is cut and trimmed, as UTF-16, the form in which the reader
+// holds a file: a file with a byte-order mark is UTF-8 or UTF-16, any other is in the ANSI code
+// page (1252). Windows is reported to ignore a UTF-8 mark, which then sticks to the first line
+// and hides a section header standing there.
+Text DecodeFile(const std::string& bytes) {
+    const auto startsWith = [&](std::string_view mark) {
+        return bytes.compare(0, mark.size(), mark.data(), mark.size()) == 0;
+    };
+    if (startsWith("\xEF\xBB\xBF")) {
+        return Utf8ToUtf16(bytes.substr(3));
+    }
+    const bool littleEndian = startsWith("\xFF\xFE");
+    if (littleEndian || startsWith("\xFE\xFF")) {
+        Text text;
+        text.reserve(bytes.size() / 2);
+        for (std::size_t i = 2; i < bytes.size(); i += 2) {
+            const auto first = static_cast<unsigned char>(bytes[i]);
+            // A last odd byte is read as a character of its own. The reader under Wine completes
+            // it with whatever memory follows the file, so no file can rely on what it becomes.
+            if (i + 1 == bytes.size()) {
+                text += static_cast<char16_t>(first);
+                break;
+            }
+            const auto second = static_cast<unsigned char>(bytes[i + 1]);
+            text += static_cast<char16_t>(littleEndian ? first | second << 8 : first << 8 | second);
+        }
+        return text;
+    }
+    return FromAnsi(bytes);
+}
+
+// Besides blank and tab, the reader trims vertical tab, form feed, the old end-of-file mark 0x1A
+// and (in the caller's names, the only place they can stand) CR and LF; it leaves the
+// non-breaking space and all other Unicode spaces alone.
+bool IsProfileSpace(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == 0x0B || c == 0x0C || c == u'\r' ||
+           c == 0x1A;
+}
+
+TextView Trim(TextView text) {
+    while (!text.empty() && IsProfileSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsProfileSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The reader splits lines and finds brackets and '=' in the whole text, but keeps each name and
+// value as a C string: whatever follows a NUL there is lost. Trimming comes first, so "K \0 "
+// names a key "K " that no lookup reaches.
+TextView CutAtNul(TextView text) {
+    return text.substr(0, text.find(u'\0'));
+}
+
+// Only ASCII letters match regardless of case: Wine treats "Ü" and "ü" as different names, where
+// Windows, comparing by its locale, probably takes them for one.
+char16_t FoldAscii(char16_t c) {
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+
+bool SameName(TextView a, TextView b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char16_t x, char16_t y) { return FoldAscii(x) == FoldAscii(y); });
+}
+
+// The caller's names reach the reader as C strings in the ANSI code page, and are trimmed there
+// like the names in the file.
+Text QueryName(const std::string& name) {
+    const Text text = FromAnsi(name.substr(0, name.find('\0')));
+    return Text(Trim(text));
+}
+
+// A header is a line that starts with '[' and holds a ']' after it; the name runs to the last
+// ']', so "[A]b]" is section "A]b" and "[A] x" is section "A". "[A" is no header but a key line.
+std::optional<TextView> SectionName(TextView line) {
+    const std::size_t close = line.rfind(u']');
+    if (line.front() != u'[' || close == TextView::npos) {
+        return std::nullopt;
+    }
+    return CutAtNul(Trim(line.substr(1, close - 1)));
+}
+
+struct Entry {
+    TextView key;
+    TextView value;
+};
+
+// Every other line is a key, up to its first '='; without '=' the whole line is a key with an
+// empty value, which still hides a later line of the same key. There are no comments: ";Name=x"
+// is a key ";Name".
+Entry ReadEntry(TextView line) {
+    const std::size_t equals = line.find(u'=');
+    if (equals == TextView::npos) {
+        return {CutAtNul(line), TextView()};
+    }
+    return {CutAtNul(Trim(line.substr(0, equals))), CutAtNul(Trim(line.substr(equals + 1)))};
+}
+
+// One pair of matching quotes around the whole value is dropped. Wine copies the value from
+// behind the opening quote, the closing quote included, into the buffer and then drops the last
+// character copied whenever the quoted value was short enough for the closing quote to be counted
+// in: a quoted value of exactly kProfileBufferSize - 1 characters thereby loses its own last
+// character instead of the quote (Windows probably keeps it).
+TextView Unquote(TextView value) {
+    constexpr std::size_t kLongest = kProfileBufferSize - 1;
+    if (value.size() < 2 || (value.front() != u'"' && value.front() != u'\'') ||
+        value.back() != value.front()) {
+        return value.substr(0, kLongest);
+    }
+    const TextView afterQuote = value.substr(1);
+    std::size_t copied = std::min(afterQuote.size(), kLongest);
+    if (afterQuote.size() <= kProfileBufferSize) {
+        --copied;
+    }
+    return afterQuote.substr(0, copied);
+}
+
+// Characters the code page lacks become '?'. Wine, like Windows, first tries a similar-looking
+// character ("best fit": U+0100 gives 'A', U+3000 a blank), which this table does not know.
+std::string ToAnsi(TextView text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (char16_t unit : text) {
+        bytes += static_cast<char>(UnicodeToWindows1252(unit).value_or('?'));
+    }
+    return bytes;
+}
+
+// One non-empty line of the file: a section header or a key line.
+struct Line {
+    bool isHeader = false;
+    TextView name;  // the section's or the key's
+    TextView value;
+    int number = 0;  // counted from 1, as an editor counts: CR LF is one line break
+};
+
+std::vector<Line> ReadLines(TextView all) {
+    std::vector<Line> lines;
+    int number = 1;
+    for (std::size_t start = 0; start <= all.size();) {
+        std::size_t end = all.find_first_of(u"\r\n", start);
+        if (end == TextView::npos) {
+            end = all.size();
+        }
+        const TextView line = Trim(all.substr(start, end - start));
+        const int lineNumber = number;
+        if (end < all.size() &&
+            (all[end] == u'\n' || end + 1 == all.size() || all[end + 1] != u'\n')) {
+            ++number;
+        }
+        start = end + 1;
+        if (line.empty()) {
+            continue;
+        }
+        if (const std::optional<TextView> name = SectionName(line)) {
+            lines.push_back(Line{true, *name, TextView(), lineNumber});
+        } else {
+            const Entry entry = ReadEntry(line);
+            lines.push_back(Line{false, entry.key, entry.value, lineNumber});
+        }
+    }
+    return lines;
+}
+
+// The value with its quotes dropped as a lookup drops them, but not cut.
+TextView WholeValue(TextView value) {
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+bool FitsCodePage(TextView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char16_t unit) { return UnicodeToWindows1252(unit).has_value(); });
+}
+
+}  // namespace
+
+// Lines before the first header belong to a section named "" that always comes first. The first
+// section of a name wins entirely, later ones of the same name are never read, and within it the
+// first line of a key wins: so the search ends with the first section that matches.
+std::string ParseProfileString(const std::string& fileBytes, const std::string& section,
+                               const std::string& key) {
+    const Text wantedSection = QueryName(section);
+    const Text wantedKey = QueryName(key);
+    const Text text = DecodeFile(fileBytes);
+
+    bool inSection = SameName(TextView(), wantedSection);
+    for (const Line& line : ReadLines(text)) {
+        if (line.isHeader) {
+            if (inSection) {
+                break;
+            }
+            inSection = SameName(line.name, wantedSection);
+        } else if (inSection && SameName(line.name, wantedKey)) {
+            return ToAnsi(Unquote(line.value));
+        }
+    }
+    return std::string();
+}
+
+std::vector<ProfileSection> ListProfileSections(const std::string& fileBytes) {
+    const Text text = DecodeFile(fileBytes);
+    std::vector<ProfileSection> sections(1);
+    for (const Line& line : ReadLines(text)) {
+        if (line.isHeader) {
+            sections.push_back(ProfileSection{ToAnsi(line.name), line.number, {}});
+            continue;
+        }
+        const TextView read = Unquote(line.value);
+        const TextView whole = WholeValue(line.value);
+        sections.back().entries.push_back(ProfileEntry{ToAnsi(line.name), ToAnsi(read),
+                                                       whole.size(), read.size() < whole.size(),
+                                                       FitsCodePage(whole), line.number});
+    }
+    return sections;
+}
+
+bool SameProfileName(const std::string& a, const std::string& b) {
+    return SameName(FromAnsi(a), FromAnsi(b));
+}
+
+std::string ProfileLookupName(const std::string& name) {
+    return ToAnsi(QueryName(name));
+}
+
+}  // namespace pelldrake

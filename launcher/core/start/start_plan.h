@@ -1,0 +1,49 @@
+#pragma once
+
+// How the launcher carries out a start on a POSIX host, where there is no Windows shell: which
+// program runs, with which arguments, in which folder - or what the user must be told instead.
+// Planned from what files tells of the host's files; nothing is started here.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/files/host_files.h"
+#include "core/start/start_command.h"
+
+namespace pelldrake {
+
+// A program to run without a shell: arguments follow the program's own name.
+struct HostStart {
+    // The file the start is about, as the host names it: the game, the document or the emulator.
+    std::string file;
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string directory;
+};
+
+// A start that can be made, or the message that says why it cannot.
+struct HostStartPlan {
+    std::optional<HostStart> start;
+    std::string problem;
+};
+
+// The Windows shell's "open" of start: a native program runs in its folder with the parameters
+// split as a shell would split them, a Windows program runs in Wine, anything else opens with
+// the desktop's opener. Helper programs are looked for along pathVariable (PATH; null for the
+// system's default).
+HostStartPlan PlanShellOpen(const HostFiles& files, const StartCommand& start,
+                            const char* pathVariable);
+
+// The host's DOSBox for start: the compilation's own native emulator first, then one found along
+// pathVariable, running in the compilation's emulator folder with the game mounted and entered.
+HostStartPlan PlanDosBoxStart(const HostFiles& files, const DosBoxStart& start,
+                              const char* pathVariable);
+
+// What a click on the Start button of a slot with these values starts, the compilation lying in
+// baseDir: in DOSBox or with the shell's "open", as the launcher chooses. The POSIX host has no
+// short names, so baseDir stands for its short form too.
+HostStartPlan PlanGameStart(const HostFiles& files, const GameEntry& entry,
+                            const std::string& baseDir, const char* pathVariable);
+
+}  // namespace pelldrake

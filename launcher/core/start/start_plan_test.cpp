@@ -1,0 +1,152 @@
+#include "core/start/start_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/files/in_memory_files.h"
+
+namespace pelldrake {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+constexpr const char* kBase = "/media/comp";
+constexpr const char* kPath = "/usr/games:/usr/bin";
+
+// A compilation copied from a Windows medium, and a host with Wine, an opener and a DOSBox.
+InMemoryFiles Host() {
+    InMemoryFiles files;
+    files.AddFile("/media/comp/Pelldrake.ini", "[Launcher]\r\n");
+    files.AddFile("/media/comp/Linux Game/run.sh", "#!/bin/sh\n", true);
+    files.AddFile("/media/comp/Linux Game/data.bin", "\x7F" "ELF", false);
+    files.AddFile("/media/comp/WinGame/GAME.EXE", "MZ\x90", true);
+    files.AddFile("/media/comp/Manuals/Handbuch f\xC3\xBCr alle.html", "<html>");
+    files.AddFile("/media/comp/KROETE/KROETE.COM", "\xB4\x09");
+    files.AddFolder("/media/comp/dosbox-0.74");
+    files.AddFile("/usr/bin/wine", "\x7F" "ELF", true);
+    files.AddFile("/usr/bin/xdg-open", "#!/bin/sh\n", true);
+    files.AddFile("/usr/games/dosbox", "\x7F" "ELF", true);
+    return files;
+}
+
+struct PlanCase {
+    const char* name;
+    GameEntry entry;
+    // The start planned, or the problem.
+    const char* program;
+    Arguments arguments;
+    const char* directory;
+    const char* problem;
+};
+
+TEST(PlanGameStart, RunsEachKindOfGameAsTheHostCan) {
+    const InMemoryFiles files = Host();
+    const PlanCase cases[] = {
+        {"a native program runs itself with the parameters as a shell splits them",
+         {"", "linux game", "RUN.SH", "-level 3 \"two words\""},
+         "/media/comp/Linux Game/run.sh",
+         {"-level", "3", "two words"},
+         "/media/comp/Linux Game",
+         ""},
+        {"a Windows program runs in Wine",
+         {"", "wingame", "game.exe", "/nosound"},
+         "/usr/bin/wine",
+         {"/media/comp/WinGame/GAME.EXE", "/nosound"},
+         "/media/comp/WinGame",
+         ""},
+        {"a file without the execute bit opens with the desktop's opener",
+         {"", "Linux Game", "data.bin", ""},
+         "/usr/bin/xdg-open",
+         {"/media/comp/Linux Game/data.bin"},
+         "/media/comp/Linux Game",
+         ""},
+        {"a DOS game runs in the host's DOSBox, in the compilation's emulator folder",
+         {"dosbox", "kroete", "KROETE.COM", ""},
+         "/usr/games/dosbox",
+         {"-c", "mount C \"/media/comp\"", "-c", "C:", "-c", "cd \\KROETE", "-c", "KROETE.COM ",
+          "-c", "exit", "-fullscreen", "-noconsole"},
+         "/media/comp/dosbox-0.74",
+         ""},
+        {"a missing program is named",
+         {"", "wingame", "other.exe", ""},
+         nullptr,
+         {},
+         nullptr,
+         "\"/media/comp/WinGame/other.exe\" was not found."},
+        {"an open quote starts nothing",
+         {"", "linux game", "run.sh", "\"-level 3"},
+         nullptr,
+         {},
+         nullptr,
+         "The parameters \"\"-level 3\" of \"/media/comp/Linux Game/run.sh\" cannot be read: a "
+         "quote is not closed."},
+    };
+    for (const PlanCase& c : cases) {
+        const HostStartPlan plan = PlanGameStart(files, c.entry, kBase, kPath);
+        if (c.program == nullptr) {
+            EXPECT_FALSE(plan.start.has_value()) << c.name;
+            EXPECT_EQ(plan.problem, c.problem) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(plan.start.has_value()) << c.name << ": " << plan.problem;
+        EXPECT_EQ(plan.start->program, c.program) << c.name;
+        EXPECT_EQ(plan.start->arguments, c.arguments) << c.name;
+        EXPECT_EQ(plan.start->directory, c.directory) << c.name;
+    }
+}
+
+TEST(PlanGameStart, SaysWhatTheHostLacks) {
+    InMemoryFiles bare;
+    bare.AddFile("/media/comp/WinGame/GAME.EXE", "MZ\x90", true);
+    bare.AddFile("/media/comp/Manuals/readme.txt", "text");
+    bare.AddFile("/media/comp/KROETE/KROETE.COM", "\xB4\x09");
+    // A Windows DOSBox in the emulator folder is no use on this host.
+    bare.AddFile("/media/comp/dosbox-0.74/dosbox.exe", "MZ\x90", true);
+    struct Case {
+        GameEntry entry;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {{"", "WinGame", "GAME.EXE", ""},
+         "\"/media/comp/WinGame/GAME.EXE\" is a Windows program, and Wine was not found. Install "
+         "the wine package to run it."},
+        {{"", "Manuals", "readme.txt", ""},
+         "No program was found to open \"/media/comp/Manuals/readme.txt\". Install the xdg-utils "
+         "package."},
+        {{"dosbox", "KROETE", "KROETE.COM", ""},
+         "DOSBox was not found. Install the dosbox package or put a DOSBox for Linux into "
+         "dosbox-0.74."},
+    };
+    for (const Case& c : cases) {
+        const HostStartPlan plan = PlanGameStart(bare, c.entry, kBase, kPath);
+        EXPECT_FALSE(plan.start.has_value()) << c.problem;
+        EXPECT_EQ(plan.problem, c.problem);
+    }
+}
+
+TEST(PlanDosBoxStart, TakesTheCompilationsNativeEmulatorFirst) {
+    InMemoryFiles files;
+    files.AddFile("/media/comp/KROETE/KROETE.COM", "\xB4\x09");
+    files.AddFile("/media/comp/DOSBOX-0.74/dosbox", "\x7F" "ELF", true);
+    files.AddFile("/usr/games/dosbox", "\x7F" "ELF", true);
+    const HostStartPlan plan =
+        PlanDosBoxStart(files, DosBoxStart{kBase, kBase, "KROETE", "KROETE.COM", ""}, kPath);
+    ASSERT_TRUE(plan.start.has_value()) << plan.problem;
+    EXPECT_EQ(plan.start->program, "/media/comp/DOSBOX-0.74/dosbox");
+    EXPECT_EQ(plan.start->directory, "/media/comp/DOSBOX-0.74");
+}
+
+TEST(PlanShellOpen, OpensTheManualWithItsNameAsTheHostSpellsIt) {
+    const HostStartPlan plan = PlanShellOpen(
+        Host(), ComposeManualStart("HANDBUCH F\xDCR ALLE.HTML", kBase), kPath);
+    ASSERT_TRUE(plan.start.has_value()) << plan.problem;
+    EXPECT_EQ(plan.start->program, "/usr/bin/xdg-open");
+    EXPECT_EQ(plan.start->arguments,
+              Arguments{"/media/comp/Manuals/Handbuch f\xC3\xBCr alle.html"});
+    EXPECT_EQ(plan.start->directory, "/media/comp/Manuals");
+}
+
+}  // namespace
+}  // namespace pelldrake

@@ -1,0 +1,69 @@
+#include "host/disk_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "host/tests/scratch_folder.h"
+
+namespace pelldrake {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ReadRegularFile, ReadsAtMostTheLimitAndOnlyARegularFile) {
+    const ScratchFolder folder;
+    const std::string file = (folder.Path() / "bytes.bin").string();
+    const std::string content(200000, '\xAB');
+    std::ofstream(file, std::ios::binary) << content;
+    fs::create_directory(folder.Path() / "folder");
+    struct Case {
+        std::size_t limit;
+        std::size_t expected;
+    };
+    for (const Case& c : {Case{0, 0}, Case{10, 10}, Case{200000, 200000}, Case{1u << 20, 200000}}) {
+        EXPECT_EQ(ReadRegularFile(file, c.limit), content.substr(0, c.expected)) << c.limit;
+    }
+    EXPECT_EQ(ReadRegularFile(file), content);
+    EXPECT_EQ(ReadRegularFile((folder.Path() / "missing.bmp").string()), std::nullopt);
+    EXPECT_EQ(ReadRegularFile((folder.Path() / "folder").string()), std::nullopt);
+}
+
+TEST(DiskFiles, TellsKindsAndListsFolders) {
+    const ScratchFolder folder;
+    std::ofstream(folder.Path() / "Pelldrake.ini") << "[Launcher]";
+    fs::create_directory(folder.Path() / "GAME");
+    const DiskFiles files;
+    EXPECT_EQ(files.Kind((folder.Path() / "Pelldrake.ini").string()), EntryKind::File);
+    EXPECT_EQ(files.Kind((folder.Path() / "GAME").string()), EntryKind::Folder);
+    EXPECT_EQ(files.Kind((folder.Path() / "missing").string()), EntryKind::Missing);
+    std::vector<std::string> names = files.List(folder.Path().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"GAME", "Pelldrake.ini"}));
+    EXPECT_EQ(files.List((folder.Path() / "missing").string()), std::vector<std::string>{});
+}
+
+#ifndef _WIN32
+TEST(DiskFiles, NeitherWaitsOnAPipeNorTakesItForAProgram) {
+    const ScratchFolder folder;
+    const std::string pipe = (folder.Path() / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0700), 0);
+    const std::string script = (folder.Path() / "run.sh").string();
+    std::ofstream(script) << "#!/bin/sh\n";
+    ASSERT_EQ(chmod(script.c_str(), 0700), 0);
+    const DiskFiles files;
+    EXPECT_EQ(files.Read(pipe, 100), std::nullopt);
+    EXPECT_FALSE(files.IsExecutable(pipe));
+    EXPECT_TRUE(files.IsExecutable(script));
+    EXPECT_FALSE(files.IsExecutable(folder.Path().string()));
+}
+#endif
+
+}  // namespace
+}  // namespace pelldrake
