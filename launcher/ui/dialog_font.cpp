@@ -1,6 +1,6 @@
 #include "ui/dialog_font.h"
 
-#include "ui/dialog_units.h"
+#include "ui/dialog_rect.h"
 
 namespace pelldrake::ui {
 

@@ -46,9 +46,6 @@ struct WindowPlacement {
 inline constexpr unsigned kPlacementSetMinPosition = 1;      // WPF_SETMINPOSITION
 inline constexpr unsigned kPlacementRestoreToMaximized = 2;  // WPF_RESTORETOMAXIMIZED
 inline constexpr unsigned kShowHide = 0;                     // SW_HIDE
-inline constexpr unsigned kShowNormal = 1;                   // SW_SHOWNORMAL
-inline constexpr unsigned kShowMinimized = 2;                // SW_SHOWMINIMIZED
-inline constexpr unsigned kShowMaximized = 3;                // SW_SHOWMAXIMIZED
 
 inline constexpr unsigned kSysCommandMask = 0xFFF0;
 
@@ -68,14 +65,14 @@ public:
     // Replaces the picture with the bitmap file at path, in its own size. A file that is
     // missing, unreadable or not a well-formed bitmap leaves the bitmap empty.
     void LoadFromFile(const std::string& path);
-    // Deletes the picture, if any.
-    void Clear();
     bool IsEmpty() const;
 
     struct Impl;
     Impl& GetImpl() const { return *impl; }
 
 private:
+    // Deletes the picture, if any.
+    void Clear();
     // The platform's loader, given the bytes of the file at path once they are found to be a
     // well-formed bitmap; a loader that must read the file itself takes its path.
     void LoadChecked(const std::string& path, const std::string& bytes);
@@ -92,7 +89,6 @@ public:
     Icon& operator=(const Icon&) = delete;
 
     void LoadFromResource(int id);
-    bool IsEmpty() const;
 
     struct Impl;
     Impl& GetImpl() const { return *impl; }
@@ -176,10 +172,6 @@ public:
     void SetItemChecked(int id, bool checked);
     // The control's window rectangle in client coordinates of the dialog.
     Rect ItemRect(int id) const;
-
-    // The backend's window (HWND or QWidget*), for the backend and its test driver only;
-    // null while the dialog is not open.
-    void* NativeWindow() const;
 
     // Message handlers, called by the backend.
     virtual bool OnInitDialog();

@@ -52,8 +52,19 @@ bool IsTop(const std::string& normal) {
 
 }  // namespace
 
+InMemoryFiles::InMemoryFiles(std::string currentFolder) : currentFolder(std::move(currentFolder)) {
+    if (!this->currentFolder.empty()) {
+        AddFolder(this->currentFolder);
+    }
+}
+
+std::string InMemoryFiles::Normal(const std::string& path) const {
+    const bool relative = path.empty() || path[0] != '/';
+    return Normalise(relative && !currentFolder.empty() ? currentFolder + "/" + path : path);
+}
+
 void InMemoryFiles::Add(const std::string& path, Entry entry) {
-    const std::string normal = Normalise(path);
+    const std::string normal = Normal(path);
     if (IsTop(normal)) {
         return;
     }
@@ -80,12 +91,12 @@ void InMemoryFiles::AddUnreadableFile(const std::string& path) {
 }
 
 const InMemoryFiles::Entry* InMemoryFiles::Find(const std::string& path) const {
-    const auto found = entries.find(Normalise(path));
+    const auto found = entries.find(Normal(path));
     return found == entries.end() ? nullptr : &found->second;
 }
 
 EntryKind InMemoryFiles::Kind(const std::string& path) const {
-    if (IsTop(Normalise(path))) {
+    if (IsTop(Normal(path))) {
         return EntryKind::Folder;
     }
     const Entry* entry = Find(path);
@@ -97,7 +108,7 @@ std::vector<std::string> InMemoryFiles::List(const std::string& folder) const {
     if (Kind(folder) != EntryKind::Folder) {
         return names;
     }
-    const std::string normal = Normalise(folder);
+    const std::string normal = Normal(folder);
     for (const auto& [path, entry] : entries) {
         const auto [parent, name] = SplitParent(path);
         if (parent == normal) {

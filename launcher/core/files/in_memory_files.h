@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "core/files/host_files.h"
 
@@ -15,6 +16,10 @@ namespace pelldrake {
 // file or folder adds the folders above it.
 class InMemoryFiles : public HostFiles {
 public:
+    // Relative paths lie below currentFolder, an absolute path; with none they lie below a
+    // current folder of their own.
+    explicit InMemoryFiles(std::string currentFolder = std::string());
+
     void AddFile(const std::string& path, const std::string& bytes, bool executable = false);
     void AddFolder(const std::string& path);
     // A file that is there but cannot be read, such as a FIFO or one without read permission.
@@ -34,7 +39,9 @@ private:
 
     void Add(const std::string& path, Entry entry);
     const Entry* Find(const std::string& path) const;
+    std::string Normal(const std::string& path) const;
 
+    std::string currentFolder;
     // By normalised path.
     std::map<std::string, Entry> entries;
 };

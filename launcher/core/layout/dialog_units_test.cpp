@@ -28,7 +28,7 @@ TEST(MulDiv, RoundsHalvesAwayFromZeroAndFailsAsWindowsDoes) {
     }
 }
 
-TEST(DialogUnitsToPixelsTest, ConvertsEachAxisWithItsBaseUnit) {
+TEST(DialogUnitConversion, ConvertsEachAxisWithItsBaseUnit) {
     struct Case {
         int units;
         int horizontal;

@@ -37,7 +37,7 @@ void Canvas::DrawBitmap(const Bitmap& bitmap, const Rect& dest) {
 }
 
 void Canvas::DrawIcon(const Icon& icon, Point at) {
-    if (impl.painter == nullptr || icon.IsEmpty()) {
+    if (impl.painter == nullptr || qt::IsEmpty(icon)) {
         return;
     }
     const Size size = platform::SystemIconSize();

@@ -11,7 +11,7 @@
 #include "ui/control_text.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_keys.h"
-#include "ui/dialog_units.h"
+#include "ui/dialog_rect.h"
 #include "ui/qt/dialog_style_qt.h"
 #include "ui/qt/resources_qt.h"
 #include "ui/qt/texts_qt.h"

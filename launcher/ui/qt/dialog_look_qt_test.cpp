@@ -39,7 +39,7 @@ void RunDialog(const std::function<void(Dialog&)>& script) {
 }
 
 QWidget* WindowOf(Dialog& dialog) {
-    return static_cast<QWidget*>(dialog.NativeWindow());
+    return qt::WindowOf(dialog);
 }
 
 // Whether the widget shows all of its text in its rectangle: a check box's beside its box, a

@@ -68,7 +68,7 @@ int Dialog::DoModal() {
 
     impl->owner = qt::OwnerOf(*this);
     QWidget* ownerWindow =
-        impl->owner != nullptr ? static_cast<QWidget*>(impl->owner->NativeWindow()) : nullptr;
+        impl->owner != nullptr ? qt::WindowOf(*impl->owner) : nullptr;
     auto* window = new qt::DialogWindow(*this, ownerWindow, dialogTemplate->appWindow);
     window->setFont(qt::DialogFont(*dialogTemplate));
     impl->window = window;
@@ -140,9 +140,9 @@ WindowPlacement Dialog::GetPlacement() const {
         return placement;
     }
     const QWidget& window = *impl->window;
-    placement.showCmd = window.isMinimized()   ? kShowMinimized
-                        : window.isMaximized() ? kShowMaximized
-                                               : kShowNormal;
+    placement.showCmd = window.isMinimized()   ? qt::kShowMinimized
+                        : window.isMaximized() ? qt::kShowMaximized
+                                               : qt::kShowNormal;
     // There is no minimised or maximised position to remember on Linux.
     placement.minPosition = Point{-1, -1};
     placement.maxPosition = Point{-1, -1};
@@ -177,10 +177,10 @@ void Dialog::SetPlacement(const WindowPlacement& placement) {
             // must be gone from the screen before that, not at the next event loop turn.
             qt::SyncWithWindowSystem();
             break;
-        case kShowMinimized:
+        case qt::kShowMinimized:
             window->showMinimized();
             break;
-        case kShowMaximized:
+        case qt::kShowMaximized:
             window->showMaximized();
             break;
         default:
@@ -205,7 +205,7 @@ void Dialog::Invalidate(bool) {
 
 void Dialog::SetIcon(const Icon& icon, bool) {
     // One icon serves both sizes; the window system scales it.
-    if (impl->window != nullptr && !icon.IsEmpty()) {
+    if (impl->window != nullptr && !qt::IsEmpty(icon)) {
         impl->window->setWindowIcon(icon.GetImpl().icon);
     }
 }
@@ -268,8 +268,8 @@ Rect Dialog::ItemRect(int id) const {
                 geometry.top() + geometry.height()};
 }
 
-void* Dialog::NativeWindow() const {
-    return static_cast<QWidget*>(impl->window);
+QWidget* qt::WindowOf(const Dialog& dialog) {
+    return dialog.GetImpl().window;
 }
 
 Dialog::PaintScope::PaintScope(Dialog& dialog) : dialog(dialog) {

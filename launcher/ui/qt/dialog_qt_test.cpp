@@ -34,7 +34,7 @@ public:
         return DoModal();
     }
 
-    QWidget* Window() const { return static_cast<QWidget*>(NativeWindow()); }
+    QWidget* Window() const { return qt::WindowOf(*this); }
 
     QWidget* Control(int id) const {
         const Impl::Control* control = GetImpl().Find(id);

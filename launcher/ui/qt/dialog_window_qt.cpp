@@ -129,7 +129,7 @@ void DispatchSysCommand(Dialog& dialog, unsigned command) {
     if (dialog.OnSysCommand(command)) {
         return;
     }
-    QWidget* window = static_cast<QWidget*>(dialog.NativeWindow());
+    QWidget* window = WindowOf(dialog);
     switch (command & kSysCommandMask) {
         case kSysCommandClose:
             // WM_CLOSE of a dialog is its Cancel.

@@ -14,8 +14,4 @@ void Icon::LoadFromResource(int id) {
     impl->icon = image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
-bool Icon::IsEmpty() const {
-    return impl->icon.isNull();
-}
-
 }  // namespace pelldrake::ui

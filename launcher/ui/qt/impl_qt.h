@@ -64,6 +64,19 @@ struct Dialog::Impl {
 
 namespace qt {
 
+// Window show states the Qt window reports in a placement record, beside platform.h's kShowHide.
+inline constexpr unsigned kShowNormal = 1;     // SW_SHOWNORMAL
+inline constexpr unsigned kShowMinimized = 2;  // SW_SHOWMINIMIZED
+inline constexpr unsigned kShowMaximized = 3;  // SW_SHOWMAXIMIZED
+
+// The dialog's window; null while the dialog is not open.
+QWidget* WindowOf(const Dialog& dialog);
+
+// Whether the icon holds a picture.
+inline bool IsEmpty(const Icon& icon) {
+    return icon.GetImpl().icon.isNull();
+}
+
 inline QRect ToQRect(const Rect& rect) {
     return QRect(rect.left, rect.top, rect.Width(), rect.Height());
 }

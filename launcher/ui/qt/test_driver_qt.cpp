@@ -20,6 +20,8 @@ namespace pelldrake::ui::testing {
 
 namespace {
 
+using qt::WindowOf;
+
 QMessageBox* ShownMessageBox() {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         return box;
@@ -66,10 +68,6 @@ private:
 };
 
 WindowWatcher* watcher = nullptr;
-
-QWidget* WindowOf(const Dialog& dialog) {
-    return static_cast<QWidget*>(dialog.NativeWindow());
-}
 
 const Dialog::Impl::Control* ControlOf(const Dialog& dialog, int id) {
     return dialog.GetImpl().Find(id);
@@ -209,7 +207,7 @@ void DiscardQuitRequest() {
 }
 
 std::optional<unsigned> PixelAt(Dialog& dialog, Point at) {
-    auto* window = static_cast<QWidget*>(dialog.NativeWindow());
+    auto* window = qt::WindowOf(dialog);
     if (window == nullptr || !window->rect().contains(at.x, at.y)) {
         return std::nullopt;
     }

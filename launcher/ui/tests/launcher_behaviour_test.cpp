@@ -19,7 +19,7 @@
 #include "res/dialog_templates.h"
 #include "res/resource.h"
 #include "ui/about_dialog.h"
-#include "ui/dialog_units.h"
+#include "ui/dialog_rect.h"
 #include "ui/launcher_app.h"
 #include "ui/launcher_dialog.h"
 #include "ui/platform.h"

@@ -38,7 +38,7 @@ void Canvas::DrawBitmap(const Bitmap& bitmap, const Rect& dest) {
 }
 
 void Canvas::DrawIcon(const Icon& icon, Point at) {
-    if (!icon.IsEmpty()) {
+    if (icon.GetImpl().handle != nullptr) {
         ::DrawIcon(impl.dc, at.x, at.y, icon.GetImpl().handle);
     }
 }

@@ -11,6 +11,8 @@ namespace pelldrake::ui {
 
 namespace {
 
+using win32::WindowOf;
+
 // What a dialog procedure that handled a message hands back through the dialog manager.
 INT_PTR Handled(HWND window, LRESULT result) {
     SetWindowLongPtrA(window, DWLP_MSGRESULT, result);
@@ -53,7 +55,7 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         case WM_QUERYDRAGICON: {
             // One of the messages whose answer is the procedure's own return value.
             const Icon* icon = dialog->OnQueryDragIcon();
-            if (icon == nullptr || icon->IsEmpty()) {
+            if (icon == nullptr || icon->GetImpl().handle == nullptr) {
                 return FALSE;
             }
             return reinterpret_cast<INT_PTR>(icon->GetImpl().handle);
@@ -65,10 +67,6 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         default:
             return FALSE;
     }
-}
-
-HWND WindowOf(const Dialog& dialog) {
-    return dialog.GetImpl().window;
 }
 
 HWND Item(const Dialog& dialog, int id) {
@@ -205,10 +203,6 @@ Rect Dialog::ItemRect(int id) const {
     ScreenToClient(WindowOf(*this), &topLeft);
     return {topLeft.x, topLeft.y, topLeft.x + (rect.right - rect.left),
             topLeft.y + (rect.bottom - rect.top)};
-}
-
-void* Dialog::NativeWindow() const {
-    return WindowOf(*this);
 }
 
 Dialog::PaintScope::PaintScope(Dialog& dialog) : dialog(dialog) {

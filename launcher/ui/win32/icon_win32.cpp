@@ -14,8 +14,4 @@ void Icon::LoadFromResource(int id) {
     impl->handle = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
 }
 
-bool Icon::IsEmpty() const {
-    return impl->handle == nullptr;
-}
-
 }  // namespace pelldrake::ui

@@ -47,6 +47,11 @@ inline constexpr const char* kDialogProperty = "Pelldrake.Dialog";
 // The Dialog behind a window, if the window is one of our open dialogs.
 Dialog* DialogOfWindow(HWND window);
 
+// The dialog's window; null while the dialog is not open.
+inline HWND WindowOf(const Dialog& dialog) {
+    return dialog.GetImpl().window;
+}
+
 }  // namespace win32
 
 }  // namespace pelldrake::ui

@@ -143,22 +143,6 @@ TEST(Platform, StringResourcesAreReadWhole) {
     EXPECT_EQ(platform::LoadStringResource(4711), "");
 }
 
-TEST(Platform, ReadFileBytesStopsAtTheLimit) {
-    TemporaryFolder folder;
-    const fs::path file = folder.path / "bytes.bin";
-    const std::string content(200000, '\xAB');
-    std::ofstream(file, std::ios::binary) << content;
-    struct Case {
-        std::size_t limit;
-        std::size_t expected;
-    };
-    for (const Case& c : {Case{0, 0}, Case{10, 10}, Case{200000, 200000}, Case{1u << 20, 200000}}) {
-        EXPECT_EQ(platform::ReadFileBytes(file.string(), c.limit), content.substr(0, c.expected))
-            << c.limit;
-    }
-    EXPECT_EQ(platform::ReadFileBytes((folder.path / "missing.bmp").string(), 100), "");
-}
-
 TEST(NamedMutex, ExistsUntilClosed) {
     const std::string name = "Pelldrake platform test " + std::to_string(GetCurrentProcessId());
     NamedMutex first = platform::CreateNamedMutex(name);

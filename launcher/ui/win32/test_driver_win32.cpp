@@ -16,6 +16,8 @@ namespace pelldrake::ui::testing {
 
 namespace {
 
+using win32::WindowOf;
+
 constexpr UINT_PTR kPostTimer = 1;
 constexpr const char* kPostWindowClass = "PelldrakeTestPost";
 // The message text of a message box: 0xFFFF on Windows; Wine's own template uses 100.
@@ -146,10 +148,6 @@ std::string MessageText(HWND box) {
         }
     }
     return std::string();
-}
-
-HWND WindowOf(const Dialog& dialog) {
-    return static_cast<HWND>(dialog.NativeWindow());
 }
 
 }  // namespace
@@ -285,7 +283,7 @@ void ProcessEvents() {
             continue;
         }
         Dialog* dialog = ActiveDialog();
-        HWND dialogWindow = dialog ? static_cast<HWND>(dialog->NativeWindow()) : nullptr;
+        HWND dialogWindow = dialog ? WindowOf(*dialog) : nullptr;
         if (dialogWindow == nullptr || !IsDialogMessageA(dialogWindow, &message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);

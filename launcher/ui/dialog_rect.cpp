@@ -1,4 +1,4 @@
-#include "ui/dialog_units.h"
+#include "ui/dialog_rect.h"
 
 namespace pelldrake::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/dialog_units.h"
+#include "ui/dialog_rect.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace pelldrake::ui {
 namespace {
 
-TEST(DialogUnitsToPixels, ConvertsPositionAndSizeEachOnItsOwn) {
+TEST(DialogRect, ConvertsPositionAndSizeEachOnItsOwn) {
     struct Case {
         int x, y, width, height;
         Rect expected;
