@@ -1,5 +1,7 @@
 #include "core/compilation_check/check_compilation.h"
 
+#include <algorithm>
+
 #include "core/compilation_check/check_ini_file.h"
 #include "core/compilation_check/check_launcher_values.h"
 #include "core/compilation_check/check_picture.h"
@@ -79,6 +81,10 @@ CheckReport CheckCompilation(const CheckInput& input) {
         AppendFindings(report.findings, CheckManual(values.manual, files, input.baseDir));
     }
     AppendFindings(report.findings, CheckPicture(files, PictureFrameSize()));
+    // What a publisher must fix comes first; within each severity the findings keep their
+    // order, which follows the file.
+    std::stable_partition(report.findings.begin(), report.findings.end(),
+                          [](const Finding& finding) { return finding.severity == Severity::Error; });
     return report;
 }
 

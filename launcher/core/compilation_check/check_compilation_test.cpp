@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,15 +34,40 @@ const std::string kIni =
 
 // A compilation that needs nothing, held in memory as an editor holds one before it saves it:
 // names spelled in another case than the INI file's, as a disc copied to Linux may have them.
-InMemoryFiles Compilation() {
+struct FileOfCompilation {
+    const char* path;
+    std::string bytes;
+};
+const FileOfCompilation kFiles[] = {
+    {"PELLDRAKE.INI", kIni},
+    {"gameart.bmp", SolidBitmap(401, 473, 0x336699)},
+    {"kroete/KROETE.COM", "\xB4\x09"},
+    {"Sterne/sterne.html", "<html>"},
+    {"Manuals/Handbuch.html", "<html>"},
+    {"DOSBOX-0.74/DOSBox.exe", "MZ\x90"},
+    {"DOSBOX-0.74/DosBoxEULA.txt", "GPL"},
+};
+
+// What stands at one path of the compilation instead of what belongs there.
+enum class Instead { Nothing, File, Folder };
+
+InMemoryFiles Compilation(const std::string& changed = "", Instead instead = Instead::Nothing) {
     InMemoryFiles files(kBase);
-    files.AddFile("PELLDRAKE.INI", kIni);
-    files.AddFile("gameart.bmp", SolidBitmap(401, 473, 0x336699));
-    files.AddFile("kroete/KROETE.COM", "\xB4\x09");
-    files.AddFile("Sterne/sterne.html", "<html>");
-    files.AddFile("Manuals/Handbuch.html", "<html>");
-    files.AddFile("DOSBOX-0.74/DOSBox.exe", "MZ\x90");
-    files.AddFile("DOSBOX-0.74/DosBoxEULA.txt", "GPL");
+    for (const FileOfCompilation& file : kFiles) {
+        const std::string path = file.path;
+        if (changed.empty() || path.rfind(changed, 0) != 0) {
+            files.AddFile(path, file.bytes);
+        } else if (path.size() > changed.size()) {
+            // Below the path changed: gone with it.
+        } else if (path.find('/') != std::string::npos) {
+            files.AddFolder(path.substr(0, path.find('/')));
+        }
+    }
+    if (instead == Instead::File) {
+        files.AddFile(changed, "x");
+    } else if (instead == Instead::Folder) {
+        files.AddFolder(changed);
+    }
     return files;
 }
 
@@ -76,10 +102,11 @@ TEST(CheckCompilation, FindsEachPlantedFaultByItsKeyOrFile) {
         std::vector<std::string> where;
     };
     const Case cases[] = {
-        {"the DOS game's folder missing",
+        {"nothing but the INI file's bytes",
          [](InMemoryFiles& files, std::string&) { files = InMemoryFiles(kBase); },
-         {"Game1Path", "Game2Path", "dosbox-0.74/dosbox.exe", "dosbox-0.74/DosBoxEULA.txt",
-          "GameManual", "gameart.bmp"}},
+         // Errors first, then warnings, each in the order of the file.
+         {"Game1Path", "Game2Path", "GameManual", "gameart.bmp", "dosbox-0.74/dosbox.exe",
+          "dosbox-0.74/DosBoxEULA.txt"}},
         {"an unsaved value that names a missing program",
          [](InMemoryFiles&, std::string& ini) { ini.replace(ini.find("Sterne.html"), 6, "Other."); },
          {"Game2Exe"}},
@@ -94,6 +121,64 @@ TEST(CheckCompilation, FindsEachPlantedFaultByItsKeyOrFile) {
         std::string ini = kIni;
         c.plant(files, ini);
         EXPECT_EQ(Where(Check(files, ini)), c.where) << c.name;
+    }
+}
+
+// Slot 1 starts in DOSBox, slot 2 directly, and the manual button opens the manual: what each
+// finding says the player meets must be what that kind of start does.
+TEST(CheckCompilation, StatesEachConsequenceForTheKindOfStart) {
+    enum class Kind { Direct, DosBox, Manual };
+    struct Case {
+        const char* name;
+        const char* path;
+        Instead instead;
+        const char* where;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"a DOS game's folder missing", "kroete", Instead::Nothing, "Game1Path", Kind::DosBox},
+        {"a DOS game's folder a file", "kroete", Instead::File, "Game1Path", Kind::DosBox},
+        {"a DOS game's program missing", "kroete/KROETE.COM", Instead::Nothing, "Game1Exe",
+         Kind::DosBox},
+        {"a direct game's folder missing", "Sterne", Instead::Nothing, "Game2Path", Kind::Direct},
+        {"a direct game's folder a file", "Sterne", Instead::File, "Game2Path", Kind::Direct},
+        {"a direct game's file missing", "Sterne/sterne.html", Instead::Nothing, "Game2Exe",
+         Kind::Direct},
+        {"a direct game's file a folder", "Sterne/sterne.html", Instead::Folder, "Game2Exe",
+         Kind::Direct},
+        {"the manual missing", "Manuals/Handbuch.html", Instead::Nothing, "GameManual",
+         Kind::Manual},
+        {"the manual a folder", "Manuals/Handbuch.html", Instead::Folder, "GameManual",
+         Kind::Manual},
+    };
+    for (const Case& c : cases) {
+        const CheckReport report = Check(Compilation(c.path, c.instead), kIni);
+        const auto finding =
+            std::find_if(report.findings.begin(), report.findings.end(),
+                         [&](const Finding& f) { return f.where == c.where; });
+        ASSERT_NE(finding, report.findings.end()) << c.name;
+        const std::string& message = finding->message;
+        const auto says = [&](const char* words) {
+            return message.find(words) != std::string::npos;
+        };
+        switch (c.kind) {
+            case Kind::DosBox:
+                EXPECT_TRUE(says("DOSBox")) << c.name << ": " << message;
+                EXPECT_FALSE(says("Windows shows") || says("Explorer")) << c.name << ": " << message;
+                break;
+            case Kind::Direct:
+                EXPECT_TRUE(says("Start fails (Windows shows an error)") ||
+                            says("Start opens it in Explorer"))
+                    << c.name << ": " << message;
+                EXPECT_FALSE(says("DOSBox")) << c.name << ": " << message;
+                break;
+            case Kind::Manual:
+                EXPECT_TRUE(says("the manual button fails (Windows shows an error)") ||
+                            says("the manual button opens it in Explorer"))
+                    << c.name << ": " << message;
+                EXPECT_FALSE(says("DOSBox") || says("Start ")) << c.name << ": " << message;
+                break;
+        }
     }
 }
 

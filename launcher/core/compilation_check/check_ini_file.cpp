@@ -139,7 +139,7 @@ std::vector<Finding> CheckUnknownKeys(const ProfileSection& launcher) {
         std::string message =
             "The launcher never reads this key (line " + std::to_string(entry.line) + ").";
         if (const std::optional<std::string> meant = SuggestKeyName(entry.key)) {
-            message += " Did you mean " + *meant + "?";
+            message += " It is probably " + *meant + ".";
         } else {
             message +=
                 " It reads Name, NumButtons, GameManual and, for each slot n from 1 to 7, "

@@ -35,6 +35,47 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
     return d[a.size()][b.size()];
 }
 
+// Words an INI author may take for a key's, and the launcher's word for each.
+struct Slip {
+    const char* written;
+    const char* meant;
+};
+constexpr Slip kSlotKeySlips[] = {
+    {"Title", "Name"},  {"Program", "Exe"}, {"Executable", "Exe"}, {"File", "Exe"},
+    {"Folder", "Path"}, {"Dir", "Path"},    {"Directory", "Path"}, {"Args", "Cmd"},
+    {"Params", "Cmd"},  {"Parameters", "Cmd"},
+};
+constexpr Slip kKeySlips[] = {
+    {"Manual", keys::kGameManual},
+    {"Count", keys::kNumButtons},
+    {"Games", keys::kNumButtons},
+};
+
+// The key meant by one of the slips above, a slot's number kept as written.
+std::optional<std::string> MeantBySlip(const std::string& key) {
+    for (const Slip& slip : kKeySlips) {
+        if (EqualIgnoringAsciiCase(key, slip.written)) {
+            return std::string(slip.meant);
+        }
+    }
+    if (key.size() < 5 || !EqualIgnoringAsciiCase(key.substr(0, 4), "Game")) {
+        return std::nullopt;
+    }
+    std::size_t end = 4;
+    while (end < key.size() && key[end] >= '0' && key[end] <= '9') {
+        ++end;
+    }
+    if (end == 4) {
+        return std::nullopt;
+    }
+    for (const Slip& slip : kSlotKeySlips) {
+        if (EqualIgnoringAsciiCase(key.substr(end), slip.written)) {
+            return "Game" + key.substr(4, end - 4) + slip.meant;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::string> LauncherKeyNames() {
@@ -82,6 +123,9 @@ bool LooksLikeComment(const std::string& key) {
 }
 
 std::optional<std::string> SuggestKeyName(const std::string& key) {
+    if (std::optional<std::string> meant = MeantBySlip(key)) {
+        return meant;
+    }
     std::optional<std::string> best;
     std::size_t bestDistance = SIZE_MAX;
     for (const std::string& name : LauncherKeyNames()) {

@@ -28,8 +28,10 @@ std::optional<SlotKey> ParseSlotKey(const std::string& key);
 // key that nobody reads, which does no harm.
 bool LooksLikeComment(const std::string& key);
 
-// The launcher key that a key it never reads was most likely meant to be, by the fewest edits of
-// letters (regardless of case); none when no key is close enough to be a slip.
+// The launcher key that a key it never reads was most likely meant to be: where the key takes
+// another word for a key's (Title for Name, Folder for Path, ...), that key with the slot's
+// number kept; else the key the fewest edits of letters away (regardless of case); none when no
+// key is close enough to be a slip.
 std::optional<std::string> SuggestKeyName(const std::string& key);
 
 }  // namespace pelldrake

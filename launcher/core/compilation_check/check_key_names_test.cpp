@@ -48,6 +48,22 @@ TEST(SuggestKeyNameTest, NamesTheKeyASlipWasMeantToBe) {
     };
     const Case cases[] = {
         {"Game1Exec", "Game1Exe"},
+        // Another word for a key's, the slot's number kept.
+        {"Game1Title", "Game1Name"},
+        {"game12title", "Game12Name"},
+        {"Game3Program", "Game3Exe"},
+        {"Game3Executable", "Game3Exe"},
+        {"Game3File", "Game3Exe"},
+        {"Game4Folder", "Game4Path"},
+        {"Game4Dir", "Game4Path"},
+        {"Game4Directory", "Game4Path"},
+        {"Game5Args", "Game5Cmd"},
+        {"Game5Params", "Game5Cmd"},
+        {"Game5Parameters", "Game5Cmd"},
+        {"Manual", "GameManual"},
+        {"Count", "NumButtons"},
+        {"GAMES", "NumButtons"},
+        {"GameTitle", ""},
         {"NumButton", "NumButtons"},
         {"Game01Name", "Game1Name"},
         {"Gmae2Path", "Game2Path"},

@@ -121,27 +121,38 @@ std::vector<Finding> CheckProgramFormat(int slot, const std::string& exe,
     return {};
 }
 
+enum class StartKind { Direct, DosBox };
+
+// What the player meets where a start finds no game folder: the shell refuses a direct start
+// with its own error, while DOSBox starts, fails to enter the folder and closes again.
+std::string FailedStart(StartKind kind) {
+    return kind == StartKind::Direct
+               ? "Start fails (Windows shows an error)"
+               : "Start opens DOSBox, which cannot enter the folder and closes again at once";
+}
+
 std::vector<Finding> CheckFolder(int slot, const std::string& path, const HostFiles& files,
-                                 const std::string& baseDir) {
+                                 const std::string& baseDir, StartKind kind) {
     const std::string key = keys::SlotKey(slot, "Path");
     switch (files.Kind(FolderPath(baseDir, path))) {
         case EntryKind::Folder:
             return {};
         case EntryKind::File:
             return {{Severity::Error, key,
-                     Relative(path) + " is a file, not the game's folder: Start fails."}};
+                     Relative(path) + " is a file, not the game's folder: " + FailedStart(kind) +
+                         "."}};
         case EntryKind::Missing:
             break;
     }
     return {{Severity::Error, key,
-             "The game's folder " + Relative(path) +
-                 " does not exist: Start fails (Windows shows an error). Correct the folder's "
-                 "name or add the folder."}};
+             "The game's folder " + Relative(path) + " does not exist: " + FailedStart(kind) +
+                 ". Correct the folder's name or add the folder."}};
 }
 
 std::vector<Finding> CheckDirectStart(int slot, const GameEntry& entry,
                                       const HostFiles& files, const std::string& baseDir) {
-    std::vector<Finding> findings = CheckFolder(slot, entry.path, files, baseDir);
+    std::vector<Finding> findings =
+        CheckFolder(slot, entry.path, files, baseDir, StartKind::Direct);
     if (!findings.empty()) {
         return findings;
     }
@@ -272,7 +283,7 @@ std::vector<Finding> CheckDosCommandLength(int slot, const GameEntry& entry) {
 std::vector<Finding> CheckDosBoxStart(int slot, const GameEntry& entry,
                                       const HostFiles& files, const std::string& baseDir) {
     std::vector<Finding> findings = CheckDosBoxCharacters(slot, entry);
-    std::vector<Finding> folder = CheckFolder(slot, entry.path, files, baseDir);
+    std::vector<Finding> folder = CheckFolder(slot, entry.path, files, baseDir, StartKind::DosBox);
     if (folder.empty()) {
         folder = CheckDosFolderNames(slot, entry.path);
         if (folder.empty()) {

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "host/base_directory.h"
 #include "core/files/host_path.h"
@@ -30,6 +33,30 @@ bool OpenFolder(const std::string& folder) {
     return false;
 }
 
+// Qt's messages while it connects to the display, held back until it has connected.
+std::vector<QString> heldMessages;
+
+// Where Qt cannot connect to a display, it prints a screenful that ends in advice to reinstall
+// and an abort; one line of ours says instead what is wrong.
+void HoldMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back(text);
+        return;
+    }
+    const bool named = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    std::fprintf(stderr, "%s: %s\n", kCommand,
+                 named ? "cannot open the display that DISPLAY or WAYLAND_DISPLAY names"
+                       : "no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    std::_Exit(2);
+}
+
+void ReleaseHeldMessages() {
+    qInstallMessageHandler(nullptr);
+    for (const QString& text : std::exchange(heldMessages, {})) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,22 +77,32 @@ int main(int argc, char** argv) {
         case LauncherArguments::Action::Run:
             break;
     }
+    const auto holdsCompilation = [](const std::string& folder) {
+        return pelldrake::HoldsLauncherIni(pelldrake::DiskFiles(), folder);
+    };
     // The named folder is the compilation, whatever the desktop or the shell started us in.
-    if (arguments.folder && !OpenFolder(*arguments.folder)) {
-        return 2;
+    if (arguments.folder) {
+        if (!OpenFolder(*arguments.folder)) {
+            return 2;
+        }
+        // A disc not yet mounted, or the wrong folder: an empty launcher would not say so.
+        if (!holdsCompilation(".")) {
+            std::fprintf(stderr, "%s: there is no Pelldrake.ini in '%s'\n", kCommand,
+                         arguments.folder->c_str());
+            return 2;
+        }
     }
 
     // Qt takes none of the arguments: they are ours.
     int qtArgc = argc > 0 ? 1 : 0;
+    qInstallMessageHandler(HoldMessage);
     QApplication application(qtArgc, argv);
+    ReleaseHeldMessages();
     // Hiding the launcher during a game or closing a message box must not end the
     // application: only the launcher's own logic ends it.
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Started from the menu, the launcher is in the home folder: it asks for the compilation.
-    const auto holdsCompilation = [](const std::string& folder) {
-        return pelldrake::HoldsLauncherIni(pelldrake::DiskFiles(), folder);
-    };
     if (!arguments.folder && !holdsCompilation(".")) {
         const std::optional<std::string> chosen = pelldrake::ui::qt::ChooseCompilationFolder(
             QFile::encodeName(QDir::homePath()).toStdString(), holdsCompilation);

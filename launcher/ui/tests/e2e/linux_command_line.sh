@@ -1,25 +1,31 @@
 #!/usr/bin/env bash
 # The Linux launcher's command line as a user meets it in a terminal: help and version on
-# stdout with status 0; an unknown option, two folders, or a folder that cannot be entered said
-# on stderr with status 2 - all before any window opens, so no display is needed.
+# stdout with status 0; an unknown option, two folders, a folder that cannot be entered or holds
+# no Pelldrake.ini said on stderr with status 2 - all before any window opens, so no display is
+# needed; and without a display, one line that says so, with status 2.
 # Usage: linux_command_line.sh PELLDRAKE
 set -uo pipefail
 pelldrake=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 touch "$work/a file"
+mkdir "$work/disc"
+printf '[Launcher]\r\nName=Disc\r\n' >"$work/disc/PELLDRAKE.INI"
 failures=0
 
 # expect STATUS STREAM PATTERN -- ARGUMENTS...: the run ends with STATUS, STREAM (stdout or
-# stderr) matches PATTERN, and the other stream is empty.
+# stderr) matches PATTERN, and the other stream is empty; with -1 in place of --, STREAM is that
+# one line.
 expect() {
-    local status=$1 stream=$2 pattern=$3
+    local status=$1 stream=$2 pattern=$3 lines=$4
     shift 4
-    env -u DISPLAY -u WAYLAND_DISPLAY "$pelldrake" "$@" >"$work/stdout" 2>"$work/stderr"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$pelldrake" "$@" >"$work/stdout" \
+        2>"$work/stderr"
     local got=$?
     local other=stderr
     [ "$stream" = stdout ] || other=stdout
-    if [ $got -ne "$status" ] || ! grep -q -- "$pattern" "$work/$stream" || [ -s "$work/$other" ]; then
+    if [ $got -ne "$status" ] || ! grep -q -- "$pattern" "$work/$stream" || [ -s "$work/$other" ] ||
+        { [ "$lines" = -1 ] && [ "$(wc -l <"$work/$stream")" -ne 1 ]; }; then
         echo "FAILED: pelldrake $* ended with $got; stdout: $(cat "$work/stdout"); stderr: $(cat "$work/stderr")"
         failures=$((failures + 1))
     fi
@@ -32,6 +38,8 @@ expect 2 stderr "unknown option '--bogus'" -- --bogus
 expect 2 stderr 'only one folder' -- "$work" "$work"
 expect 2 stderr "cannot open the folder '$work/missing'" -- "$work/missing"
 expect 2 stderr "cannot open the folder '$work/a file'" -- "$work/a file"
+expect 2 stderr "^pelldrake: there is no Pelldrake.ini in '$work'$" -1 "$work"
+expect 2 stderr '^pelldrake: no display: neither DISPLAY nor WAYLAND_DISPLAY is set$' -1 "$work/disc"
 
 [ $failures -eq 0 ] && echo passed
 exit $((failures > 0))
