@@ -34,6 +34,22 @@ bool LooksDefault(const QStyleOptionButton& option, const QWidget* widget) {
     return (option.features & QStyleOptionButton::DefaultButton) && !focusOnAnotherButton;
 }
 
+// Windows keeps a dialog's focus control while the dialog is not the active window (the focus
+// belongs to the dialog's thread, not to the desktop), and the control goes on showing its focus
+// rectangle: after a game, for one, whether or not the desktop gives the launcher back the
+// activation. Qt gives the focus only to the active window's widget, so the window's own focus
+// widget stands for it - unless another window of ours is active (the About box, a message),
+// which has taken the focus from it as on Windows.
+bool HoldsDialogFocus(const QStyleOption& option, const QWidget* widget) {
+    if (option.state & QStyle::State_HasFocus) {
+        return true;
+    }
+    const QWidget* active = QApplication::activeWindow();
+    return widget != nullptr && widget->isVisible() &&
+           widget->window()->focusWidget() == widget &&
+           (active == nullptr || active == widget->window());
+}
+
 }  // namespace
 
 DialogStyle::DialogStyle() : QProxyStyle(QApplication::style()->name()) {}
@@ -66,18 +82,23 @@ void DialogStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
 void DialogStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-    if (element != CE_PushButton || button == nullptr) {
+    if (button == nullptr || (element != CE_PushButton && element != CE_CheckBox)) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
     QStyleOptionButton shown = *button;
-    shown.features.setFlag(QStyleOptionButton::DefaultButton, LooksDefault(*button, widget));
+    shown.state.setFlag(State_HasFocus, HoldsDialogFocus(*button, widget));
+    if (element == CE_CheckBox) {
+        QProxyStyle::drawControl(element, &shown, painter, widget);
+        return;
+    }
+    shown.features.setFlag(QStyleOptionButton::DefaultButton, LooksDefault(shown, widget));
     QProxyStyle::drawControl(element, &shown, painter, widget);
     // Not every style draws a push button's focus rectangle itself; Windows draws it 3 pixels
     // in from the button's edges.
-    if (button->state & State_HasFocus) {
-        DrawFocusRectangle(painter, button->rect.adjusted(3, 3, -3, -3),
-                           button->palette.color(QPalette::ButtonText));
+    if (shown.state & State_HasFocus) {
+        DrawFocusRectangle(painter, shown.rect.adjusted(3, 3, -3, -3),
+                           shown.palette.color(QPalette::ButtonText));
     }
 }
 

@@ -556,6 +556,38 @@ TEST(DosBoxStart, HidesTheLauncherUntilTheEmulatorEndsAndRestoresItsPlacement) {
     });
 }
 
+// Whether the control shows the Windows focus rectangle: a dotted line 3 pixels in from its
+// edges, in the button text's black.
+bool ShowsFocusRectangle(Dialog& dialog, int id) {
+    const Rect rect = dialog.ItemRect(id);
+    int dots = 0;
+    for (int x = rect.left + 3; x < rect.right - 3; ++x) {
+        dots += PixelAt(dialog, {x, rect.top + 3}) == 0x000000u ? 1 : 0;
+    }
+    return dots >= (rect.Width() - 6) / 2 - 1;
+}
+
+TEST(DosBoxStart, TheFocusedControlShowsItsFocusAgainAfterTheGame) {
+    Compilation compilation;
+    const fs::path emulator = compilation.PlaceStandIn("dosbox-0.74/" + ProgramName("dosbox"));
+    compilation.WriteFile("KROETE/KROETE.EXE", "MZ");
+    compilation.WriteIni(DosBoxIni(UniqueName("DOSBox focus")));
+
+    RunLauncher([&](Dialog& dialog) {
+        ProcessEvents();
+        const int focused = FocusedItem(dialog);
+        ASSERT_NE(focused, 0);
+        EXPECT_TRUE(ShowsFocusRectangle(dialog, focused));
+
+        Click(dialog, IDC_START3);
+        ASSERT_EQ(ReadStartRecords(emulator).size(), 1u);
+        ProcessEvents();
+        EXPECT_TRUE(IsVisible(dialog));
+        EXPECT_EQ(FocusedItem(dialog), focused);
+        EXPECT_TRUE(ShowsFocusRectangle(dialog, focused));
+    });
+}
+
 TEST(DosBoxStart, CloseOnStartEndsTheLauncherWhenTheEmulatorHasEnded) {
     Compilation compilation;
     const fs::path emulator = compilation.PlaceStandIn("dosbox-0.74/" + ProgramName("dosbox"));
