@@ -64,6 +64,7 @@ bool LauncherDialog::OnInitDialog() {
     const int count = VisibleSlotCount(iniReader.ReadString(keys::kNumButtons, keys::kSection));
 
     SetCaption(title);
+    NamePicture(IDC_ART_FRAME, title);
 
     for (int slot = keys::kMaxSlots; slot > count; --slot) {
         HideControl(*this, StartButtonId(slot));

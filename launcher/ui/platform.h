@@ -172,6 +172,9 @@ public:
     void SetItemChecked(int id, bool checked);
     // The control's window rectangle in client coordinates of the dialog.
     Rect ItemRect(int id) const;
+    // Names, for accessibility tools, the picture the dialog paints in control id's rectangle
+    // (the control itself may be hidden).
+    void NamePicture(int id, const std::string& name);
 
     // Message handlers, called by the backend.
     virtual bool OnInitDialog();

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <algorithm>
 
+#include "core/text/text_encoding.h"
+#include "ui/qt/accessibility_qt.h"
 #include "ui/qt/dialog_controls_qt.h"
 #include "ui/qt/dialog_window_qt.h"
 #include "ui/qt/impl_qt.h"
@@ -229,6 +231,15 @@ void Dialog::AppendSystemMenuItem(unsigned command, const std::string& text) {
 void Dialog::SetItemText(int id, const std::string& text) {
     if (const Impl::Control* control = impl->Find(id)) {
         qt::ApplyText(*control, text);
+        qt::DescribeByGroupBox(*impl, *control);
+    }
+}
+
+void Dialog::NamePicture(int id, const std::string& name) {
+    const Impl::Control* control = impl->Find(id);
+    if (control != nullptr && impl->window != nullptr) {
+        qt::ShowPictureToAccessibility(*impl->window, control->widget->geometry(),
+                                       QString::fromStdString(DisplayText(name)));
     }
 }
 

@@ -205,6 +205,9 @@ Rect Dialog::ItemRect(int id) const {
             topLeft.y + (rect.bottom - rect.top)};
 }
 
+// The Windows launcher paints its picture into the dialog and gives it no name of its own.
+void Dialog::NamePicture(int, const std::string&) {}
+
 Dialog::PaintScope::PaintScope(Dialog& dialog) : dialog(dialog) {
     Impl& impl = dialog.GetImpl();
     BeginPaint(impl.window, &impl.paint);
