@@ -237,6 +237,21 @@ bool IsItemEnabled(const Dialog& dialog, int id) {
     return IsWindowEnabled(GetDlgItem(WindowOf(dialog), id)) != FALSE;
 }
 
+std::vector<Rect> ControlRects(const Dialog& dialog) {
+    HWND window = WindowOf(dialog);
+    std::vector<Rect> rects;
+    // The dialog manager creates the controls in template order, each below the ones before.
+    for (HWND control : Children(window)) {
+        RECT rect{};
+        GetWindowRect(control, &rect);
+        POINT topLeft{rect.left, rect.top};
+        ScreenToClient(window, &topLeft);
+        rects.push_back({topLeft.x, topLeft.y, topLeft.x + (rect.right - rect.left),
+                         topLeft.y + (rect.bottom - rect.top)});
+    }
+    return rects;
+}
+
 std::string SystemMenuItemText(const Dialog& dialog, unsigned command) {
     HMENU menu = GetSystemMenu(WindowOf(dialog), FALSE);
     if (menu == nullptr) {
