@@ -12,8 +12,7 @@ struct ProgramRun {
     std::string errors;  // its standard error
 };
 
-// Runs program with arguments, without a shell and with no input, and waits for it to end. On
-// Windows each argument is put in double quotes, so none may hold one or end in a backslash.
+// Runs program with arguments, without a shell and with no input, and waits for it to end.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
 }  // namespace pelldrake::check::testing

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "check/tests/run_program.h"
+#include "testing/command_line.h"
 
 namespace pelldrake::check::testing {
 
@@ -36,10 +37,7 @@ std::string ReadAndRemove(const std::string& path) {
 }  // namespace
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
-    std::string commandLine = '"' + program + '"';
-    for (const std::string& argument : arguments) {
-        commandLine += " \"" + argument + '"';
-    }
+    std::string commandLine = test_support::WindowsCommandLine(program, arguments);
     const std::string outputFile = TemporaryFile();
     const std::string errorFile = TemporaryFile();
     STARTUPINFOA startup = {};
