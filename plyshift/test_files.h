@@ -4,23 +4,17 @@
 #include <filesystem>
 #include <string>
 
+#include "testing/scratch_folder.h"
+
 namespace plyshift::test {
 
 // A fresh directory for one test, removed with everything in it when the object goes.
-class ScratchDir {
+class ScratchDir : public test_support::ScratchFolder {
 public:
     ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    ~ScratchDir();
 
     // The full name of name inside the directory, in the platform's spelling.
     std::string Path(const std::string& name) const;
-
-    const std::filesystem::path& Root() const { return root; }
-
-private:
-    std::filesystem::path root;
 };
 
 // Writes bytes to path, replacing what was there.

@@ -12,6 +12,7 @@
 #include "core/start_command.h"
 #include "res/dialog_templates.h"
 #include "res/resource.h"
+#include "testing/scratch_folder.h"
 #include "ui/platform.h"
 
 namespace pelldrake::ui {
@@ -19,22 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TemporaryFolder {
+// A folder whose name has blanks, as a compilation's often has.
+class TemporaryFolder : public test_support::ScratchFolder {
 public:
-    TemporaryFolder() {
-        path = fs::temp_directory_path() /
-               ("Pelldrake Platform Test " + std::to_string(GetCurrentProcessId()) + "-" +
-                std::to_string(counter++));
-        fs::create_directories(path);
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-
-private:
-    static inline int counter = 0;
+    TemporaryFolder() : ScratchFolder("Pelldrake Platform Test ") {}
 };
 
 std::size_t RecordedStarts(const fs::path& standIn) {
@@ -87,9 +76,9 @@ std::size_t HandleCount() {
 
 TEST(ShellOpen, ReleasesTheHandleOfEveryStartedProcess) {
     TemporaryFolder folder;
-    const fs::path game = folder.path / "game.exe";
+    const fs::path game = folder.Root() / "game.exe";
     fs::copy_file(PELLDRAKE_STAND_IN, game);
-    const StartCommand start{game.string(), folder.path.string(), "-x"};
+    const StartCommand start{game.string(), folder.Root().string(), "-x"};
 
     // A first start lets the shell load what it keeps loaded.
     platform::ShellOpen(start).Wait();
@@ -106,9 +95,9 @@ TEST(ShellOpen, ReleasesTheHandleOfEveryStartedProcess) {
 
 TEST(Process, MovedProcessIsWaitedForByItsNewOwner) {
     TemporaryFolder folder;
-    const fs::path game = folder.path / "game.exe";
+    const fs::path game = folder.Root() / "game.exe";
     fs::copy_file(PELLDRAKE_STAND_IN, game);
-    Process first = platform::ShellOpen({game.string(), folder.path.string(), ""});
+    Process first = platform::ShellOpen({game.string(), folder.Root().string(), ""});
     Process second = std::move(first);
     EXPECT_FALSE(first.IsValid());
     ASSERT_TRUE(second.IsValid());
@@ -126,7 +115,7 @@ TEST(Platform, CurrentDirectoryIsTheProcesssOwn) {
 
 TEST(Platform, ShortPathNameShortensExistingFoldersAndKeepsOthers) {
     TemporaryFolder folder;
-    const std::string longName = folder.path.string();
+    const std::string longName = folder.Root().string();
     const std::string shortName = pelldrake::ShortPathName(longName);
     EXPECT_NE(shortName, longName);
     EXPECT_EQ(shortName.find(' '), std::string::npos) << shortName;
@@ -145,7 +134,7 @@ TEST(Platform, StringResourcesAreReadWhole) {
 
 TEST(Platform, ReadFileBytesStopsAtTheLimit) {
     TemporaryFolder folder;
-    const fs::path file = folder.path / "bytes.bin";
+    const fs::path file = folder.Root() / "bytes.bin";
     const std::string content(200000, '\xAB');
     std::ofstream(file, std::ios::binary) << content;
     struct Case {
@@ -156,7 +145,7 @@ TEST(Platform, ReadFileBytesStopsAtTheLimit) {
         EXPECT_EQ(platform::ReadFileBytes(file.string(), c.limit), content.substr(0, c.expected))
             << c.limit;
     }
-    EXPECT_EQ(platform::ReadFileBytes((folder.path / "missing.bmp").string(), 100), "");
+    EXPECT_EQ(platform::ReadFileBytes((folder.Root() / "missing.bmp").string(), 100), "");
 }
 
 TEST(NamedMutex, ExistsUntilClosed) {
