@@ -17,10 +17,20 @@ public:
     std::string Path(const std::string& name) const;
 };
 
+// The system's null device.
+#ifdef _WIN32
+inline constexpr const char* kNullDevice = "NUL";
+#else
+inline constexpr const char* kNullDevice = "/dev/null";
+#endif
+
+// What ReadFile gives for a file it cannot open.
+inline const std::string kMissing = "<missing>";
+
 // Writes bytes to path, replacing what was there.
 void WriteFile(const std::string& path, const std::string& bytes);
 
-// The whole content of path; "<missing>" when it cannot be opened.
+// The whole content of path; kMissing when it cannot be opened.
 std::string ReadFile(const std::string& path);
 
 // Whether something (a file, a link, a device) exists under path, without following links.
