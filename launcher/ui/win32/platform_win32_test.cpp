@@ -14,6 +14,7 @@
 #include "res/resource.h"
 #include "testing/scratch_folder.h"
 #include "ui/platform.h"
+#include "ui/tests/compilation_fixture.h"
 
 namespace pelldrake::ui {
 namespace {
@@ -25,15 +26,6 @@ class TemporaryFolder : public test_support::ScratchFolder {
 public:
     TemporaryFolder() : ScratchFolder("Pelldrake Platform Test ") {}
 };
-
-std::size_t RecordedStarts(const fs::path& standIn) {
-    std::ifstream in(standIn.string() + ".record", std::ios::binary);
-    std::size_t starts = 0;
-    for (std::string line; std::getline(in, line);) {
-        starts += line == "end";
-    }
-    return starts;
-}
 
 // The handles this process holds, as the kernel lists them (GetProcessHandleCount is not
 // implemented everywhere, the system's handle list is).
@@ -89,7 +81,7 @@ TEST(ShellOpen, ReleasesTheHandleOfEveryStartedProcess) {
         ASSERT_TRUE(process.IsValid());
         process.Wait();
     }
-    EXPECT_EQ(RecordedStarts(game), kStarts + 1u);
+    EXPECT_EQ(testing::ReadStartRecords(game).size(), kStarts + 1u);
     EXPECT_LT(HandleCount(), before + kStarts / 2) << "a handle kept per start";
 }
 
@@ -102,7 +94,7 @@ TEST(Process, MovedProcessIsWaitedForByItsNewOwner) {
     EXPECT_FALSE(first.IsValid());
     ASSERT_TRUE(second.IsValid());
     second.Wait();
-    EXPECT_EQ(RecordedStarts(game), 1u);
+    EXPECT_EQ(testing::ReadStartRecords(game).size(), 1u);
     Process third;
     third = std::move(second);
     EXPECT_TRUE(third.IsValid());
