@@ -236,6 +236,21 @@ private:
     PROCESS_INFORMATION info{};
 };
 
+// A second launcher of the compilation at root, started while the first holds it: it shows
+// its refusal rather than its dialog, and ends once the refusal is closed.
+void ExpectSecondLauncherRefused(const fs::path& root) {
+    Launcher second(root);
+    HWND box = WaitForDialogWith(second.Id(), IDOK);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(GetDlgItem(box, IDC_CLOSE_ON_START), nullptr) << "the second launcher's dialog";
+    const MessageBoxSeen seen = ReadMessageBox(box);
+    EXPECT_EQ(seen.text, "Application is already running.");
+    EXPECT_EQ(seen.caption, "Error");
+    EXPECT_EQ(seen.icon, "exclamation");
+    Click(box, IDOK);
+    EXPECT_TRUE(second.WaitForEnd());
+}
+
 // ---- the compilation ----
 
 class PelldrakeE2E : public ::testing::Test {
@@ -377,17 +392,7 @@ TEST_F(PelldrakeE2E, DosBoxStartHidesTheLauncherWhileTheEmulatorRunsAndHoldsTheC
     EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
 
     // The hidden launcher still holds the compilation: a second one is refused.
-    {
-        Launcher second(root);
-        HWND box = WaitForDialogWith(second.Id(), IDOK);
-        ASSERT_NE(box, nullptr);
-        const MessageBoxSeen seen = ReadMessageBox(box);
-        EXPECT_EQ(seen.text, "Application is already running.");
-        EXPECT_EQ(seen.caption, "Error");
-        EXPECT_EQ(seen.icon, "exclamation");
-        Click(box, IDOK);
-        EXPECT_TRUE(second.WaitForEnd());
-    }
+    ExpectSecondLauncherRefused(root);
 
     ui::testing::Release(emulator);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(dialog) != FALSE; }));
@@ -431,16 +436,7 @@ TEST_F(PelldrakeE2E, SecondLauncherOfTheCompilationIsRefusedWithItsMessage) {
     Launcher first(root);
     ASSERT_NE(first.WaitForMainDialog(), nullptr);
 
-    Launcher second(root);
-    HWND box = WaitForDialogWith(second.Id(), IDOK);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(GetDlgItem(box, IDC_CLOSE_ON_START), nullptr) << "the second launcher's dialog";
-    const MessageBoxSeen seen = ReadMessageBox(box);
-    EXPECT_EQ(seen.text, "Application is already running.");
-    EXPECT_EQ(seen.caption, "Error");
-    EXPECT_EQ(seen.icon, "exclamation");
-    Click(box, IDOK);
-    EXPECT_TRUE(second.WaitForEnd());
+    ExpectSecondLauncherRefused(root);
     EXPECT_FALSE(first.HasEnded());
 }
 
