@@ -16,12 +16,7 @@ namespace plyshift {
 namespace {
 
 namespace fs = std::filesystem;
-
-#ifdef _WIN32
-const char* const kNullDevice = "NUL";
-#else
-const char* const kNullDevice = "/dev/null";
-#endif
+using test::kNullDevice;
 
 // Makes another name for the file "file" in dir and returns it; "" when the system cannot.
 using NameMaker = std::function<std::string(const test::ScratchDir& dir)>;

@@ -27,14 +27,8 @@ namespace plyshift {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kMissing = "<missing>";
-
-#ifdef _WIN32
-const char* const kNullDevice = "NUL";
-#else
-const char* const kNullDevice = "/dev/null";
-#endif
+using test::kMissing;
+using test::kNullDevice;
 
 // The real program, started as a user starts it: what matters is the status its parent sees.
 int Plyshift(const std::vector<std::string>& arguments) {

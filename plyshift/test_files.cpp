@@ -8,24 +8,10 @@
 
 namespace plyshift::test {
 
-ScratchDir::ScratchDir() {
-    std::random_device random;
-    const std::filesystem::path base = std::filesystem::temp_directory_path();
-    for (;;) {
-        root = base / ("plyshift-test-" + std::to_string(random()));
-        if (std::filesystem::create_directory(root)) {
-            break;
-        }
-    }
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-}
+ScratchDir::ScratchDir() : ScratchFolder("plyshift-test-") {}
 
 std::string ScratchDir::Path(const std::string& name) const {
-    return (root / name).string();
+    return (Root() / name).string();
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -40,7 +26,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return "<missing>";
+        return kMissing;
     }
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

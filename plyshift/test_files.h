@@ -4,29 +4,33 @@
 #include <filesystem>
 #include <string>
 
+#include "testing/scratch_folder.h"
+
 namespace plyshift::test {
 
 // A fresh directory for one test, removed with everything in it when the object goes.
-class ScratchDir {
+class ScratchDir : public test_support::ScratchFolder {
 public:
     ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    ~ScratchDir();
 
     // The full name of name inside the directory, in the platform's spelling.
     std::string Path(const std::string& name) const;
-
-    const std::filesystem::path& Root() const { return root; }
-
-private:
-    std::filesystem::path root;
 };
+
+// The system's null device.
+#ifdef _WIN32
+inline constexpr const char* kNullDevice = "NUL";
+#else
+inline constexpr const char* kNullDevice = "/dev/null";
+#endif
+
+// What ReadFile gives for a file it cannot open.
+inline const std::string kMissing = "<missing>";
 
 // Writes bytes to path, replacing what was there.
 void WriteFile(const std::string& path, const std::string& bytes);
 
-// The whole content of path; "<missing>" when it cannot be opened.
+// The whole content of path; kMissing when it cannot be opened.
 std::string ReadFile(const std::string& path);
 
 // Whether something (a file, a link, a device) exists under path, without following links.

@@ -1,37 +1,12 @@
 #include <windows.h>
 
 #include "plyshift/test_process.h"
+#include "testing/command_line.h"
 
 namespace plyshift::test {
 
-namespace {
-
-// Quotes one argument so that the C runtime's command-line splitter gives it back unchanged:
-// backslashes count only before a quote, where they are doubled.
-std::string QuoteArgument(const std::string& argument) {
-    std::string quoted = "\"";
-    std::size_t backslashes = 0;
-    for (const char c : argument) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-        backslashes = 0;
-        quoted.push_back(c);
-    }
-    quoted.append(2 * backslashes, '\\');
-    quoted.push_back('"');
-    return quoted;
-}
-
-}  // namespace
-
 int RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
-    std::string commandLine = QuoteArgument(program);
-    for (const std::string& argument : arguments) {
-        commandLine += ' ' + QuoteArgument(argument);
-    }
+    std::string commandLine = test_support::WindowsCommandLine(program, arguments);
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};

@@ -1,10 +1,7 @@
 #include <windows.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "check/tests/run_program.h"
+#include "testing/command_line.h"
 
 namespace pelldrake::check::testing {
 
@@ -16,47 +13,26 @@ HANDLE OpenInheritable(const std::string& path, DWORD access, DWORD disposition)
                        disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-std::string TemporaryFile() {
-    char folder[MAX_PATH];
-    char path[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    GetTempFileNameA(folder, "pck", 0, path);
-    return path;
-}
-
-std::string ReadAndRemove(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    in.close();
-    DeleteFileA(path.c_str());
-    return bytes.str();
-}
-
 }  // namespace
 
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
-    std::string commandLine = '"' + program + '"';
-    for (const std::string& argument : arguments) {
-        commandLine += " \"" + argument + '"';
-    }
-    const std::string outputFile = TemporaryFile();
-    const std::string errorFile = TemporaryFile();
+int RunRedirected(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::filesystem::path& outputFile, const std::filesystem::path& errorFile) {
+    std::string commandLine = test_support::WindowsCommandLine(program, arguments);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = OpenInheritable("NUL", GENERIC_READ, OPEN_EXISTING);
-    startup.hStdOutput = OpenInheritable(outputFile, GENERIC_WRITE, CREATE_ALWAYS);
-    startup.hStdError = OpenInheritable(errorFile, GENERIC_WRITE, CREATE_ALWAYS);
+    startup.hStdOutput = OpenInheritable(outputFile.string(), GENERIC_WRITE, CREATE_ALWAYS);
+    startup.hStdError = OpenInheritable(errorFile.string(), GENERIC_WRITE, CREATE_ALWAYS);
 
-    ProgramRun run;
+    int result = -1;
     PROCESS_INFORMATION process = {};
     if (CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                        nullptr, &startup, &process)) {
         WaitForSingleObject(process.hProcess, INFINITE);
         DWORD exitCode = 0;
         if (GetExitCodeProcess(process.hProcess, &exitCode)) {
-            run.status = static_cast<int>(exitCode);
+            result = static_cast<int>(exitCode);
         }
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
@@ -64,9 +40,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     CloseHandle(startup.hStdInput);
     CloseHandle(startup.hStdOutput);
     CloseHandle(startup.hStdError);
-    run.output = ReadAndRemove(outputFile);
-    run.errors = ReadAndRemove(errorFile);
-    return run;
+    return result;
 }
 
 }  // namespace pelldrake::check::testing

@@ -6,7 +6,7 @@ namespace pelldrake {
 namespace {
 
 TEST(LauncherKeyNameTest, KnowsEveryKeyTheLauncherReadsInAnyCase) {
-    EXPECT_EQ(LauncherKeyNames().size(), 3u + 7u * 5u);
+    EXPECT_EQ(LauncherKeyNames().size(), 38u);
     EXPECT_EQ(LauncherKeyName("numbuttons"), "NumButtons");
     EXPECT_EQ(LauncherKeyName("GAME7CMD"), "Game7Cmd");
     EXPECT_EQ(LauncherKeyName("Game8Cmd"), std::nullopt);

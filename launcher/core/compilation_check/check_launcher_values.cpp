@@ -183,8 +183,8 @@ std::vector<Finding> CheckText(const std::string& key, const std::string& value,
                      " pixels wide in the standard Windows dialog font, and its frame has room "
                      "for about " +
                      std::to_string(room) +
-                     " (an estimate from the font's average character widths): the end of the "
-                     "title is probably cut off. Shorten it."});
+                     " (an estimate from the font's average character widths, within 20 "
+                     "pixels): the end of the title is probably cut off. Shorten it."});
         }
     }
     return findings;

@@ -8,7 +8,7 @@ namespace {
 TEST(LauncherGeometryTest, MeasuresTheFramesAtTheStandardDialogFont) {
     EXPECT_EQ(PictureFrameSize().width, 401);
     EXPECT_EQ(PictureFrameSize().height, 473);
-    EXPECT_EQ(TitleRoomWidth(), 171 - 14);
+    EXPECT_EQ(TitleRoomWidth(), 157);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,7 +11,7 @@
 #include <sys/stat.h>
 #endif
 
-#include "host/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace pelldrake {
 namespace {
@@ -18,11 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ReadRegularFile, ReadsAtMostTheLimitAndOnlyARegularFile) {
-    const ScratchFolder folder;
-    const std::string file = (folder.Path() / "bytes.bin").string();
+    const test_support::ScratchFolder folder("pelldrake-disk-files-");
+    const std::string file = (folder.Root() / "bytes.bin").string();
     const std::string content(200000, '\xAB');
     std::ofstream(file, std::ios::binary) << content;
-    fs::create_directory(folder.Path() / "folder");
+    fs::create_directory(folder.Root() / "folder");
     struct Case {
         std::size_t limit;
         std::size_t expected;
@@ -31,37 +32,37 @@ TEST(ReadRegularFile, ReadsAtMostTheLimitAndOnlyARegularFile) {
         EXPECT_EQ(ReadRegularFile(file, c.limit), content.substr(0, c.expected)) << c.limit;
     }
     EXPECT_EQ(ReadRegularFile(file), content);
-    EXPECT_EQ(ReadRegularFile((folder.Path() / "missing.bmp").string()), std::nullopt);
-    EXPECT_EQ(ReadRegularFile((folder.Path() / "folder").string()), std::nullopt);
+    EXPECT_EQ(ReadRegularFile((folder.Root() / "missing.bmp").string()), std::nullopt);
+    EXPECT_EQ(ReadRegularFile((folder.Root() / "folder").string()), std::nullopt);
 }
 
 TEST(DiskFiles, TellsKindsAndListsFolders) {
-    const ScratchFolder folder;
-    std::ofstream(folder.Path() / "Pelldrake.ini") << "[Launcher]";
-    fs::create_directory(folder.Path() / "GAME");
+    const test_support::ScratchFolder folder("pelldrake-disk-files-");
+    std::ofstream(folder.Root() / "Pelldrake.ini") << "[Launcher]";
+    fs::create_directory(folder.Root() / "GAME");
     const DiskFiles files;
-    EXPECT_EQ(files.Kind((folder.Path() / "Pelldrake.ini").string()), EntryKind::File);
-    EXPECT_EQ(files.Kind((folder.Path() / "GAME").string()), EntryKind::Folder);
-    EXPECT_EQ(files.Kind((folder.Path() / "missing").string()), EntryKind::Missing);
-    std::vector<std::string> names = files.List(folder.Path().string());
+    EXPECT_EQ(files.Kind((folder.Root() / "Pelldrake.ini").string()), EntryKind::File);
+    EXPECT_EQ(files.Kind((folder.Root() / "GAME").string()), EntryKind::Folder);
+    EXPECT_EQ(files.Kind((folder.Root() / "missing").string()), EntryKind::Missing);
+    std::vector<std::string> names = files.List(folder.Root().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"GAME", "Pelldrake.ini"}));
-    EXPECT_EQ(files.List((folder.Path() / "missing").string()), std::vector<std::string>{});
+    EXPECT_EQ(files.List((folder.Root() / "missing").string()), std::vector<std::string>{});
 }
 
 #ifndef _WIN32
 TEST(DiskFiles, NeitherWaitsOnAPipeNorTakesItForAProgram) {
-    const ScratchFolder folder;
-    const std::string pipe = (folder.Path() / "pipe").string();
+    const test_support::ScratchFolder folder("pelldrake-disk-files-");
+    const std::string pipe = (folder.Root() / "pipe").string();
     ASSERT_EQ(mkfifo(pipe.c_str(), 0700), 0);
-    const std::string script = (folder.Path() / "run.sh").string();
+    const std::string script = (folder.Root() / "run.sh").string();
     std::ofstream(script) << "#!/bin/sh\n";
     ASSERT_EQ(chmod(script.c_str(), 0700), 0);
     const DiskFiles files;
     EXPECT_EQ(files.Read(pipe, 100), std::nullopt);
     EXPECT_FALSE(files.IsExecutable(pipe));
     EXPECT_TRUE(files.IsExecutable(script));
-    EXPECT_FALSE(files.IsExecutable(folder.Path().string()));
+    EXPECT_FALSE(files.IsExecutable(folder.Root().string()));
 }
 #endif
 

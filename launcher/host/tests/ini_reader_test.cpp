@@ -13,7 +13,7 @@
 #endif
 
 #include "core/ini/profile_parser.h"
-#include "host/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 #include "host/tools/ini_corpus_writer.h"
 #include "ini_corpus.h"
 
@@ -32,8 +32,8 @@ protected:
         std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << bytes;
     }
 
-    ScratchFolder scratch;
-    const fs::path& folder = scratch.Path();
+    test_support::ScratchFolder scratch{"pelldrake-ini-"};
+    const fs::path& folder = scratch.Root();
 };
 
 // Built for Windows this compares the platform's GetPrivateProfileStringA with the corpus (and so

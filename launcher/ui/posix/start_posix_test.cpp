@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -44,6 +45,11 @@ std::optional<MessageBoxSeen> RunStart(Start start, Process* process = nullptr) 
 
 std::string Folder(const Compilation& compilation, const char* relative) {
     return (compilation.Root() / relative).string();
+}
+
+// The direct start of the program GAME/game of the compilation.
+Process StartGame(const Compilation& compilation) {
+    return platform::ShellOpen(ComposeDirectStart("GAME", "game", compilation.Root().string(), ""));
 }
 
 TEST(ShellOpen, FindsTheFileRegardlessOfCaseAndRunsItWithItsWords) {
@@ -168,8 +174,7 @@ TEST(ShellOpen, GivesAHandleThatWaitsForTheStartedProgram) {
     Compilation compilation;
     const fs::path game = compilation.PlaceStandIn("GAME/game");
     Hold(game);
-    Process process =
-        platform::ShellOpen(ComposeDirectStart("GAME", "game", compilation.Root().string(), ""));
+    Process process = StartGame(compilation);
     ASSERT_TRUE(process.IsValid());
     ASSERT_TRUE(WaitForFile(StartedMarker(game)));
     std::atomic<bool> released{false};
@@ -248,9 +253,7 @@ TEST(StartedProcesses, LeaveNoZombieBehind) {
     const fs::path emulator = compilation.PlaceStandIn("dosbox-0.74/dosbox");
 
     // A direct start is never a child of ours.
-    ASSERT_TRUE(
-        platform::ShellOpen(ComposeDirectStart("GAME", "game", compilation.Root().string(), ""))
-            .IsValid());
+    ASSERT_TRUE(StartGame(compilation).IsValid());
     ASSERT_EQ(WaitForStartRecords(game, 1).size(), 1u);
 
     // An emulator let go of while it still runs ...
@@ -287,57 +290,52 @@ std::vector<int> OpenDescriptorsOf(const fs::path& program) {
     return descriptors;
 }
 
-TEST(StartedProcesses, InheritOnlyTheStandardStreams) {
-    Compilation compilation;
+// Starts the stand-ins GAME/game directly and dosbox-0.74/dosbox as the launcher starts the
+// emulator, holds both running while whileRunning looks at them, then lets them end.
+void WhileGameAndEmulatorRun(
+    Compilation& compilation,
+    const std::function<void(const fs::path& game, const fs::path& emulator)>& whileRunning) {
     const fs::path game = compilation.PlaceStandIn("GAME/game");
     const fs::path emulator = compilation.PlaceStandIn("dosbox-0.74/dosbox");
-    // As some library of the launcher's might leave one: open without close-on-exec.
-    const int leaked = open("/dev/null", O_RDONLY);
-    ASSERT_GE(leaked, 3);
-
     Hold(game);
     Hold(emulator);
-    ASSERT_TRUE(
-        platform::ShellOpen(ComposeDirectStart("GAME", "game", compilation.Root().string(), ""))
-            .IsValid());
+    ASSERT_TRUE(StartGame(compilation).IsValid());
     Process dosbox = posix::SpawnChild(emulator.string(), {}, compilation.Root().string()).process;
     ASSERT_TRUE(WaitForFile(StartedMarker(game)));
     ASSERT_TRUE(WaitForFile(StartedMarker(emulator)));
-    for (const fs::path& program : {game, emulator}) {
-        const std::vector<int> descriptors = OpenDescriptorsOf(program);
-        EXPECT_FALSE(descriptors.empty()) << program;
-        for (int fd : descriptors) {
-            EXPECT_LE(fd, 2) << program;
-        }
-    }
+    whileRunning(game, emulator);
     Release(game);
     Release(emulator);
     dosbox.Wait();
+}
+
+TEST(StartedProcesses, InheritOnlyTheStandardStreams) {
+    Compilation compilation;
+    // As some library of the launcher's might leave one: open without close-on-exec.
+    const int leaked = open("/dev/null", O_RDONLY);
+    ASSERT_GE(leaked, 3);
+    WhileGameAndEmulatorRun(compilation, [](const fs::path& game, const fs::path& emulator) {
+        for (const fs::path& program : {game, emulator}) {
+            const std::vector<int> descriptors = OpenDescriptorsOf(program);
+            EXPECT_FALSE(descriptors.empty()) << program;
+            for (int fd : descriptors) {
+                EXPECT_LE(fd, 2) << program;
+            }
+        }
+    });
     close(leaked);
 }
 
 TEST(NamedMutex, IsNotHeldByTheProgramsTheLauncherStarts) {
     Compilation compilation;
-    const fs::path game = compilation.PlaceStandIn("GAME/game");
-    const fs::path emulator = compilation.PlaceStandIn("dosbox-0.74/dosbox");
     const std::string name = "Inherited? " + compilation.Root().filename().string();
     NamedMutex lock = platform::CreateNamedMutex(name);
     ASSERT_TRUE(lock.IsValid());
     ASSERT_FALSE(lock.AlreadyExisted());
-
-    Hold(game);
-    Hold(emulator);
-    ASSERT_TRUE(
-        platform::ShellOpen(ComposeDirectStart("GAME", "game", compilation.Root().string(), ""))
-            .IsValid());
-    Process dosbox = posix::SpawnChild(emulator.string(), {}, compilation.Root().string()).process;
-    ASSERT_TRUE(WaitForFile(StartedMarker(game)));
-    ASSERT_TRUE(WaitForFile(StartedMarker(emulator)));
-    lock.Close();
-    EXPECT_FALSE(platform::CreateNamedMutex(name).AlreadyExisted());
-    Release(game);
-    Release(emulator);
-    dosbox.Wait();
+    WhileGameAndEmulatorRun(compilation, [&](const fs::path&, const fs::path&) {
+        lock.Close();
+        EXPECT_FALSE(platform::CreateNamedMutex(name).AlreadyExisted());
+    });
 }
 
 TEST(NamedMutex, IsReleasedWhenItsHolderDies) {

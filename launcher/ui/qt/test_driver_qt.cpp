@@ -167,6 +167,16 @@ bool IsItemEnabled(const Dialog& dialog, int id) {
     return control != nullptr && control->widget->isEnabledTo(WindowOf(dialog));
 }
 
+std::vector<Rect> ControlRects(const Dialog& dialog) {
+    std::vector<Rect> rects;
+    for (const Dialog::Impl::Control& control : dialog.GetImpl().controls) {
+        const QRect geometry = control.widget->geometry();
+        rects.push_back({geometry.left(), geometry.top(), geometry.left() + geometry.width(),
+                         geometry.top() + geometry.height()});
+    }
+    return rects;
+}
+
 std::string SystemMenuItemText(const Dialog& dialog, unsigned command) {
     for (const Dialog::Impl::MenuEntry& entry : dialog.GetImpl().systemMenu) {
         if (entry.command == command && command != 0) {

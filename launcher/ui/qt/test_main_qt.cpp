@@ -11,11 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
-#include <system_error>
 
-#include <unistd.h>
-
+#include "testing/scratch_folder.h"
 #include "ui/qt/test_driver_qt.h"
 
 namespace {
@@ -24,11 +23,9 @@ namespace fs = std::filesystem;
 
 std::string onlyFontFamily;
 
-// The system's configuration, less every font whose family is not family.
-fs::path WriteFontConfiguration(const std::string& family) {
-    const fs::path folder = fs::temp_directory_path() /
-                            ("pelldrake-fonts-" + std::to_string(static_cast<long>(getpid())));
-    fs::create_directories(folder);
+// The system's configuration, less every font whose family is not family, as the file fonts.conf
+// in folder.
+fs::path WriteFontConfiguration(const fs::path& folder, const std::string& family) {
     const fs::path file = folder / "fonts.conf";
     std::ofstream(file) << "<?xml version=\"1.0\"?>\n"
                            "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
@@ -41,7 +38,7 @@ fs::path WriteFontConfiguration(const std::string& family) {
                         << "</string></patelt></pattern></acceptfont>\n"
                            "  </selectfont>\n"
                            "</fontconfig>\n";
-    return folder;
+    return file;
 }
 
 // Takes this program's own options out of the arguments.
@@ -75,21 +72,14 @@ int main(int argc, char** argv) {
     TakeOptions(argc, argv);
     // Also when CTest lists the tests, which it does without the tests' environment.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    fs::path fontFolder;
+    std::optional<test_support::ScratchFolder> fontFolder;
     if (!onlyFontFamily.empty()) {
-        fontFolder = WriteFontConfiguration(onlyFontFamily);
-        setenv("FONTCONFIG_FILE", (fontFolder / "fonts.conf").c_str(), 1);
+        fontFolder.emplace("pelldrake-fonts-");
+        setenv("FONTCONFIG_FILE",
+               WriteFontConfiguration(fontFolder->Root(), onlyFontFamily).c_str(), 1);
     }
-    int status = 0;
-    {
-        QApplication application(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        pelldrake::ui::testing::WatchWindows();
-        status = RUN_ALL_TESTS();
-    }
-    if (!fontFolder.empty()) {
-        std::error_code ignored;
-        fs::remove_all(fontFolder, ignored);
-    }
-    return status;
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    pelldrake::ui::testing::WatchWindows();
+    return RUN_ALL_TESTS();
 }

@@ -21,21 +21,15 @@ fs::path WithSuffix(fs::path path, const char* suffix) {
 
 }  // namespace
 
-Compilation::Compilation() {
-    static std::atomic<int> counter{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    root = fs::temp_directory_path() /
-           ("Pelldrake Test Compilation " + std::to_string(stamp % 1000000007) + "-" +
-            std::to_string(counter++));
-    fs::create_directories(root);
-    previousDirectory = fs::current_path();
-    fs::current_path(root);
+Compilation::Compilation()
+    : folder("Pelldrake Test Compilation "), previousDirectory(fs::current_path()) {
+    fs::current_path(Root());
 }
 
 Compilation::~Compilation() {
+    // Out of the folder before it goes.
     std::error_code ignored;
     fs::current_path(previousDirectory, ignored);
-    fs::remove_all(root, ignored);
 }
 
 void Compilation::WriteIni(const std::string& bytes) {
@@ -43,13 +37,13 @@ void Compilation::WriteIni(const std::string& bytes) {
 }
 
 void Compilation::WriteFile(const std::string& relative, const std::string& bytes) {
-    const fs::path path = root / fs::u8path(relative);
+    const fs::path path = Root() / fs::u8path(relative);
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 fs::path Compilation::PlaceStandIn(const std::string& relative) {
-    const fs::path path = root / fs::u8path(relative);
+    const fs::path path = Root() / fs::u8path(relative);
     fs::create_directories(path.parent_path());
     fs::copy_file(PELLDRAKE_STAND_IN, path, fs::copy_options::overwrite_existing);
     return path;

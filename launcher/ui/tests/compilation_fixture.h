@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/scratch_folder.h"
 #include "ui/tests/test_platform.h"
 
 namespace pelldrake::ui::testing {
@@ -18,7 +19,7 @@ public:
     Compilation(const Compilation&) = delete;
     Compilation& operator=(const Compilation&) = delete;
 
-    const std::filesystem::path& Root() const { return root; }
+    const std::filesystem::path& Root() const { return folder.Root(); }
 
     // Writes Pelldrake.ini with exactly these bytes.
     void WriteIni(const std::string& bytes);
@@ -28,7 +29,7 @@ public:
     std::filesystem::path PlaceStandIn(const std::string& relative);
 
 private:
-    std::filesystem::path root;
+    test_support::ScratchFolder folder;
     std::filesystem::path previousDirectory;
 };
 

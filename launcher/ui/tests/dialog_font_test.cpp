@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
+
+#include "res/resource.h"
+#include "ui/platform.h"
 
 namespace pelldrake::ui {
 namespace {
@@ -13,13 +17,65 @@ TEST(DialogFontPixelSize, IsTheCharacterHeightWindowsGivesThePointsAt96Dpi) {
     EXPECT_EQ(DialogFontPixelSize(10), 13);
 }
 
+// Every control of both dialogs, in template order: the compilation's titles may be cut at
+// their frames, as Windows cuts them; every text of the program's own must show whole.
 TEST(TextMustShowWhole, AllButTheCompilationsTitlesInTheirFrames) {
-    EXPECT_TRUE(TextMustShowWhole(res::ControlKind::PushButton));
-    EXPECT_TRUE(TextMustShowWhole(res::ControlKind::DefPushButton));
-    EXPECT_TRUE(TextMustShowWhole(res::ControlKind::AutoCheckBox));
-    EXPECT_TRUE(TextMustShowWhole(res::ControlKind::StaticText));
-    EXPECT_FALSE(TextMustShowWhole(res::ControlKind::GroupBox));
-    EXPECT_FALSE(TextMustShowWhole(res::ControlKind::StaticBitmap));
+    struct Control {
+        int id;
+        const char* text;
+        bool mustShowWhole;
+    };
+    struct Case {
+        int dialogId;
+        std::vector<Control> controls;
+    };
+    const Case cases[] = {
+        {IDD_LAUNCHER,
+         {
+             {IDC_START1, "Starten", true},
+             {IDC_START2, "Starten", true},
+             {IDC_START3, "Starten", true},
+             {IDC_START4, "Starten", true},
+             {IDC_START5, "Starten", true},
+             {IDC_START6, "Starten", true},
+             {IDC_START7, "Starten", true},
+             {IDC_MANUAL, "Handbuch", true},
+             {kIdCancel, "Beenden", true},
+             {IDC_CLOSE_ON_START,
+              "Launcher beim Starten schlie\xDF"
+              "en",
+              true},
+             {IDC_TITLE1, "GameTitle1", false},
+             {IDC_TITLE2, "GameTitle2", false},
+             {IDC_TITLE3, "GameTitle3", false},
+             {IDC_TITLE4, "GameTitle4", false},
+             {IDC_TITLE5, "GameTitle5", false},
+             {IDC_TITLE6, "GameTitle6", false},
+             {IDC_TITLE7, "GameTitle7", false},
+             {IDC_ART_FRAME, "", false},
+         }},
+        {IDD_ABOUT,
+         {
+             {-1, "", false},  // the bitmap
+             {-1, "Pelldrake Version 1.0", true},
+             {-1, "A Thornquill compilation", true},
+             {kIdOk, "OK", true},
+             {IDC_NOTICE, "blah", true},
+         }},
+    };
+    for (const Case& c : cases) {
+        const res::DialogTemplate* dialog = res::FindDialogTemplate(c.dialogId);
+        ASSERT_NE(dialog, nullptr) << c.dialogId;
+        ASSERT_EQ(dialog->controls.size(), c.controls.size()) << c.dialogId;
+        for (std::size_t i = 0; i < c.controls.size(); ++i) {
+            const res::ControlTemplate& control = dialog->controls[i];
+            const Control& expected = c.controls[i];
+            ASSERT_EQ(control.id, expected.id) << c.dialogId << ", control " << i;
+            ASSERT_STREQ(control.text, expected.text) << c.dialogId << ", control " << i;
+            EXPECT_EQ(TextMustShowWhole(control.kind), expected.mustShowWhole)
+                << c.dialogId << ", control " << i << " (" << expected.text << ")";
+        }
+    }
 }
 
 TEST(FittingFontPixelSize, TakesTheLargestSizeThatFitsAndNeverGoesBelowTheSmallest) {

@@ -5,21 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bitmap_fixture.h"
-#include "host/base_directory.h"
 #include "core/start/start_command.h"
 #include "core/text/text_encoding.h"
-#include "res/dialog_templates.h"
+#include "host/base_directory.h"
 #include "res/resource.h"
 #include "ui/about_dialog.h"
-#include "ui/dialog_rect.h"
 #include "ui/launcher_app.h"
 #include "ui/launcher_dialog.h"
 #include "ui/platform.h"
@@ -27,6 +27,7 @@
 #include "ui/tests/expect_rect.h"
 #include "ui/tests/test_driver.h"
 #include "ui/tests/test_platform.h"
+#include "ui/tests/windows_layout.h"
 
 namespace pelldrake::ui::testing {
 namespace {
@@ -269,20 +270,19 @@ TEST(LauncherDialog, PictureIsCutAtTheFrameEdges) {
 
 // ---- the layout ----
 
-// The client area and the rectangle of every control found by its ID, as Windows lays out the
-// dialog's template with the standard dialog font.
-void ExpectWindowsLayout(const Dialog& dialog, int templateId) {
-    const res::DialogTemplate* layout = res::FindDialogTemplate(templateId);
-    ASSERT_NE(layout, nullptr);
-    const Rect client =
-        DialogUnitsToPixels(0, 0, layout->width, layout->height, kStandardDialogFontUnits);
-    ExpectRect(dialog.ClientRect(), client, "client area");
-    for (const res::ControlTemplate& control : layout->controls) {
-        if (control.id != -1) {
-            ExpectRect(dialog.ItemRect(control.id),
-                       DialogUnitsToPixels(control.x, control.y, control.width, control.height,
-                                           kStandardDialogFontUnits),
-                       "control " + std::to_string(control.id));
+// The client area and the rectangle of every control, in template order and, for a control
+// with an ID, found by it.
+void ExpectWindowsLayout(const Dialog& dialog, const DialogLayout& layout) {
+    ExpectRect(dialog.ClientRect(), layout.client, "client area");
+    const std::vector<Rect> rects = ControlRects(dialog);
+    ASSERT_EQ(rects.size(), layout.controls.size());
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const ControlLayout& expected = layout.controls[i];
+        const std::string what =
+            "control " + std::to_string(i) + " (ID " + std::to_string(expected.id) + ")";
+        ExpectRect(rects[i], expected.rect, what);
+        if (expected.id != -1) {
+            ExpectRect(dialog.ItemRect(expected.id), expected.rect, what + " found by its ID");
         }
     }
 }
@@ -294,7 +294,7 @@ TEST(LauncherLayout, LauncherHasTheRectanglesOfTheWindowsDialog) {
         // The figures the publisher sees under Windows.
         ExpectRect(dialog.ClientRect(), Rect{0, 0, 618, 496}, "client area");
         ExpectRect(dialog.ItemRect(IDC_ART_FRAME), Rect{207, 11, 608, 484}, "picture frame");
-        ExpectWindowsLayout(dialog, IDD_LAUNCHER);
+        ExpectWindowsLayout(dialog, kLauncherLayout);
     });
 }
 
@@ -305,7 +305,7 @@ TEST(LauncherLayout, AboutBoxHasTheRectanglesOfTheWindowsDialog) {
         Post([&] {
             Dialog* about = ActiveDialog();
             ASSERT_NE(about, nullptr);
-            ExpectWindowsLayout(*about, IDD_ABOUT);
+            ExpectWindowsLayout(*about, kAboutLayout);
             seen = true;
             Click(*about, kIdOk);
         });

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/platform.h"
 
@@ -52,6 +53,9 @@ bool IsEnabled(const Dialog& dialog);
 std::string ItemText(const Dialog& dialog, int id);
 bool IsItemVisible(const Dialog& dialog, int id);
 bool IsItemEnabled(const Dialog& dialog, int id);
+// The window rectangle of each of the dialog's controls in its client coordinates, in template
+// order, those without an ID included.
+std::vector<Rect> ControlRects(const Dialog& dialog);
 // The text of the system menu's entry with this command; "" when there is none.
 std::string SystemMenuItemText(const Dialog& dialog, unsigned command);
 

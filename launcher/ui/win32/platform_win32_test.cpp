@@ -12,39 +12,20 @@
 #include "core/start/start_command.h"
 #include "res/dialog_templates.h"
 #include "res/resource.h"
+#include "testing/scratch_folder.h"
 #include "ui/platform.h"
+#include "ui/tests/compilation_fixture.h"
 
 namespace pelldrake::ui {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TemporaryFolder {
+// A folder whose name has blanks, as a compilation's often has.
+class TemporaryFolder : public test_support::ScratchFolder {
 public:
-    TemporaryFolder() {
-        path = fs::temp_directory_path() /
-               ("Pelldrake Platform Test " + std::to_string(GetCurrentProcessId()) + "-" +
-                std::to_string(counter++));
-        fs::create_directories(path);
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-
-private:
-    static inline int counter = 0;
+    TemporaryFolder() : ScratchFolder("Pelldrake Platform Test ") {}
 };
-
-std::size_t RecordedStarts(const fs::path& standIn) {
-    std::ifstream in(standIn.string() + ".record", std::ios::binary);
-    std::size_t starts = 0;
-    for (std::string line; std::getline(in, line);) {
-        starts += line == "end";
-    }
-    return starts;
-}
 
 // The handles this process holds, as the kernel lists them (GetProcessHandleCount is not
 // implemented everywhere, the system's handle list is).
@@ -87,9 +68,9 @@ std::size_t HandleCount() {
 
 TEST(ShellOpen, ReleasesTheHandleOfEveryStartedProcess) {
     TemporaryFolder folder;
-    const fs::path game = folder.path / "game.exe";
+    const fs::path game = folder.Root() / "game.exe";
     fs::copy_file(PELLDRAKE_STAND_IN, game);
-    const StartCommand start{game.string(), folder.path.string(), "-x"};
+    const StartCommand start{game.string(), folder.Root().string(), "-x"};
 
     // A first start lets the shell load what it keeps loaded.
     platform::ShellOpen(start).Wait();
@@ -100,20 +81,20 @@ TEST(ShellOpen, ReleasesTheHandleOfEveryStartedProcess) {
         ASSERT_TRUE(process.IsValid());
         process.Wait();
     }
-    EXPECT_EQ(RecordedStarts(game), kStarts + 1u);
+    EXPECT_EQ(testing::ReadStartRecords(game).size(), kStarts + 1u);
     EXPECT_LT(HandleCount(), before + kStarts / 2) << "a handle kept per start";
 }
 
 TEST(Process, MovedProcessIsWaitedForByItsNewOwner) {
     TemporaryFolder folder;
-    const fs::path game = folder.path / "game.exe";
+    const fs::path game = folder.Root() / "game.exe";
     fs::copy_file(PELLDRAKE_STAND_IN, game);
-    Process first = platform::ShellOpen({game.string(), folder.path.string(), ""});
+    Process first = platform::ShellOpen({game.string(), folder.Root().string(), ""});
     Process second = std::move(first);
     EXPECT_FALSE(first.IsValid());
     ASSERT_TRUE(second.IsValid());
     second.Wait();
-    EXPECT_EQ(RecordedStarts(game), 1u);
+    EXPECT_EQ(testing::ReadStartRecords(game).size(), 1u);
     Process third;
     third = std::move(second);
     EXPECT_TRUE(third.IsValid());
@@ -126,7 +107,7 @@ TEST(Platform, CurrentDirectoryIsTheProcesssOwn) {
 
 TEST(Platform, ShortPathNameShortensExistingFoldersAndKeepsOthers) {
     TemporaryFolder folder;
-    const std::string longName = folder.path.string();
+    const std::string longName = folder.Root().string();
     const std::string shortName = pelldrake::ShortPathName(longName);
     EXPECT_NE(shortName, longName);
     EXPECT_EQ(shortName.find(' '), std::string::npos) << shortName;

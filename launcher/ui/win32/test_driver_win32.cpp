@@ -11,6 +11,7 @@
 #include "ui/platform.h"
 #include "ui/tests/test_driver.h"
 #include "ui/win32/impl_win32.h"
+#include "ui/win32/test_window_win32.h"
 
 namespace pelldrake::ui::testing {
 
@@ -29,7 +30,6 @@ std::deque<std::function<void()>>& Pending() {
 }
 
 std::vector<HWND> ThreadWindows();
-std::string ClassName(HWND window);
 
 // A dialog or message box shows itself only once its modal loop has found the queue empty;
 // until then no user could see or click it.
@@ -91,22 +91,6 @@ std::vector<HWND> ThreadWindows() {
     return windows;
 }
 
-std::string ClassName(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-std::string Text(HWND window) {
-    if (window == nullptr) {
-        return std::string();
-    }
-    const int length = GetWindowTextLengthA(window);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), length + 1)));
-    return text;
-}
-
 bool IsIconStatic(HWND control) {
     return ClassName(control) == "Static" &&
            (GetWindowLongA(control, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
@@ -144,7 +128,7 @@ std::optional<MessageIcon> IconOf(HWND box) {
 std::string MessageText(HWND box) {
     for (int id : kMessageBoxTextIds) {
         if (HWND text = GetDlgItem(box, id)) {
-            return Text(text);
+            return WindowText(text);
         }
     }
     return std::string();
@@ -212,7 +196,7 @@ int FocusedItem(const Dialog& dialog) {
 }
 
 std::string Caption(const Dialog& dialog) {
-    return Text(WindowOf(dialog));
+    return WindowText(WindowOf(dialog));
 }
 
 bool IsVisible(const Dialog& dialog) {
@@ -224,7 +208,7 @@ bool IsEnabled(const Dialog& dialog) {
 }
 
 std::string ItemText(const Dialog& dialog, int id) {
-    return Text(GetDlgItem(WindowOf(dialog), id));
+    return WindowText(GetDlgItem(WindowOf(dialog), id));
 }
 
 bool IsItemVisible(const Dialog& dialog, int id) {
@@ -233,6 +217,21 @@ bool IsItemVisible(const Dialog& dialog, int id) {
 
 bool IsItemEnabled(const Dialog& dialog, int id) {
     return IsWindowEnabled(GetDlgItem(WindowOf(dialog), id)) != FALSE;
+}
+
+std::vector<Rect> ControlRects(const Dialog& dialog) {
+    HWND window = WindowOf(dialog);
+    std::vector<Rect> rects;
+    // The dialog manager creates the controls in template order, each below the ones before.
+    for (HWND control : Children(window)) {
+        RECT rect{};
+        GetWindowRect(control, &rect);
+        POINT topLeft{rect.left, rect.top};
+        ScreenToClient(window, &topLeft);
+        rects.push_back({topLeft.x, topLeft.y, topLeft.x + (rect.right - rect.left),
+                         topLeft.y + (rect.bottom - rect.top)});
+    }
+    return rects;
 }
 
 std::string SystemMenuItemText(const Dialog& dialog, unsigned command) {
@@ -260,7 +259,7 @@ std::optional<MessageBoxSeen> DismissMessageBox() {
             !IsWindowVisible(window)) {
             continue;
         }
-        MessageBoxSeen seen{MessageText(window), Text(window), IconOf(window)};
+        MessageBoxSeen seen{MessageText(window), WindowText(window), IconOf(window)};
         const int button = GetDlgItem(window, IDOK) != nullptr ? IDOK : IDCANCEL;
         SendMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
         return seen;

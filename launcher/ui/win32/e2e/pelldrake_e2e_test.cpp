@@ -18,30 +18,20 @@
 #include "res/dialog_templates.h"
 #include "res/resource.h"
 #include "ui/tests/compilation_fixture.h"
+#include "ui/win32/test_window_win32.h"
 
 namespace pelldrake::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using ui::testing::ClassName;
 using ui::testing::ReadStartRecords;
 using ui::testing::UniqueName;
 using ui::testing::WaitForStartRecords;
 using ui::testing::WaitUntil;
+using ui::testing::WindowText;
 
 // ---- windows of another process ----
-
-std::string ClassName(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-// Reads a window's text without sending it a message, so it works while its thread waits.
-std::string Text(HWND window) {
-    char text[2048] = {};
-    const int length = GetWindowTextA(window, text, sizeof text);
-    return std::string(text, length > 0 ? static_cast<std::size_t>(length) : 0);
-}
 
 DWORD ProcessOf(HWND window) {
     DWORD process = 0;
@@ -160,7 +150,7 @@ struct MessageBoxSeen {
 // it draws (icon handles are not shared between processes under Wine, pixels are).
 MessageBoxSeen ReadMessageBox(HWND box) {
     MessageBoxSeen seen;
-    seen.caption = Text(box);
+    seen.caption = WindowText(box);
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
         if (ClassName(child) != "Static") {
@@ -168,7 +158,7 @@ MessageBoxSeen ReadMessageBox(HWND box) {
         }
         if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) {
             if (seen.text.empty()) {
-                seen.text = Text(child);
+                seen.text = WindowText(child);
             }
             continue;
         }
@@ -246,6 +236,21 @@ private:
     PROCESS_INFORMATION info{};
 };
 
+// A second launcher of the compilation at root, started while the first holds it: it shows
+// its refusal rather than its dialog, and ends once the refusal is closed.
+void ExpectSecondLauncherRefused(const fs::path& root) {
+    Launcher second(root);
+    HWND box = WaitForDialogWith(second.Id(), IDOK);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(GetDlgItem(box, IDC_CLOSE_ON_START), nullptr) << "the second launcher's dialog";
+    const MessageBoxSeen seen = ReadMessageBox(box);
+    EXPECT_EQ(seen.text, "Application is already running.");
+    EXPECT_EQ(seen.caption, "Error");
+    EXPECT_EQ(seen.icon, "exclamation");
+    Click(box, IDOK);
+    EXPECT_TRUE(second.WaitForEnd());
+}
+
 // ---- the compilation ----
 
 class PelldrakeE2E : public ::testing::Test {
@@ -294,7 +299,7 @@ TEST_F(PelldrakeE2E, ShowsTheCompilationFromItsIniFile) {
     HWND dialog = launcher.WaitForMainDialog();
     ASSERT_NE(dialog, nullptr);
 
-    EXPECT_EQ(Text(dialog), name);
+    EXPECT_EQ(WindowText(dialog), name);
     const char* titles[] = {"Weltraum f\xFCr Gro\xDF und Klein", "Kr\xF6te (DOS)", "Third"};
     for (int slot = 1; slot <= 7; ++slot) {
         const bool shown = slot <= 3;
@@ -305,14 +310,14 @@ TEST_F(PelldrakeE2E, ShowsTheCompilationFromItsIniFile) {
             EXPECT_EQ(IsWindowEnabled(control) != FALSE, shown) << id;
         }
         if (shown) {
-            EXPECT_EQ(Text(GetDlgItem(dialog, IDC_TITLE1 + slot - 1)), titles[slot - 1]);
-            EXPECT_EQ(Text(GetDlgItem(dialog, IDC_START1 + slot - 1)), "Starten");
+            EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_TITLE1 + slot - 1)), titles[slot - 1]);
+            EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_START1 + slot - 1)), "Starten");
         }
     }
-    EXPECT_EQ(Text(GetDlgItem(dialog, IDC_TITLE4)), "GameTitle4");
-    EXPECT_EQ(Text(GetDlgItem(dialog, IDC_MANUAL)), "Handbuch");
-    EXPECT_EQ(Text(GetDlgItem(dialog, IDCANCEL)), "Beenden");
-    EXPECT_EQ(Text(GetDlgItem(dialog, IDC_CLOSE_ON_START)),
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_TITLE4)), "GameTitle4");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_MANUAL)), "Handbuch");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, IDCANCEL)), "Beenden");
+    EXPECT_EQ(WindowText(GetDlgItem(dialog, IDC_CLOSE_ON_START)),
               "Launcher beim Starten schlie\xDF"
               "en");
     EXPECT_FALSE(IsChecked(dialog, IDC_CLOSE_ON_START));
@@ -387,17 +392,7 @@ TEST_F(PelldrakeE2E, DosBoxStartHidesTheLauncherWhileTheEmulatorRunsAndHoldsTheC
     EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
 
     // The hidden launcher still holds the compilation: a second one is refused.
-    {
-        Launcher second(root);
-        HWND box = WaitForDialogWith(second.Id(), IDOK);
-        ASSERT_NE(box, nullptr);
-        const MessageBoxSeen seen = ReadMessageBox(box);
-        EXPECT_EQ(seen.text, "Application is already running.");
-        EXPECT_EQ(seen.caption, "Error");
-        EXPECT_EQ(seen.icon, "exclamation");
-        Click(box, IDOK);
-        EXPECT_TRUE(second.WaitForEnd());
-    }
+    ExpectSecondLauncherRefused(root);
 
     ui::testing::Release(emulator);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(dialog) != FALSE; }));
@@ -441,16 +436,7 @@ TEST_F(PelldrakeE2E, SecondLauncherOfTheCompilationIsRefusedWithItsMessage) {
     Launcher first(root);
     ASSERT_NE(first.WaitForMainDialog(), nullptr);
 
-    Launcher second(root);
-    HWND box = WaitForDialogWith(second.Id(), IDOK);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(GetDlgItem(box, IDC_CLOSE_ON_START), nullptr) << "the second launcher's dialog";
-    const MessageBoxSeen seen = ReadMessageBox(box);
-    EXPECT_EQ(seen.text, "Application is already running.");
-    EXPECT_EQ(seen.caption, "Error");
-    EXPECT_EQ(seen.icon, "exclamation");
-    Click(box, IDOK);
-    EXPECT_TRUE(second.WaitForEnd());
+    ExpectSecondLauncherRefused(root);
     EXPECT_FALSE(first.HasEnded());
 }
 
@@ -462,8 +448,9 @@ TEST_F(PelldrakeE2E, AboutBoxShowsTheNoticeAndDisablesTheLauncherWhileOpen) {
     PostMessageA(dialog, WM_SYSCOMMAND, IDM_ABOUT, 0);
     HWND about = WaitForDialogWith(launcher.Id(), IDC_NOTICE);
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(Text(about), "About Pelldrake");
-    EXPECT_EQ(Text(GetDlgItem(about, IDC_NOTICE)), res::FindStringResource(IDS_DOSBOX_NOTICE));
+    EXPECT_EQ(WindowText(about), "About Pelldrake");
+    EXPECT_EQ(WindowText(GetDlgItem(about, IDC_NOTICE)),
+              res::FindStringResource(IDS_DOSBOX_NOTICE));
     EXPECT_EQ(GetWindow(about, GW_OWNER), dialog);
     EXPECT_FALSE(IsWindowEnabled(dialog));
 
