@@ -99,12 +99,14 @@ echo "From the Windows-1252 INI file, the game and the manual named with umlauts
 start_launcher &
 first=$!
 window=$(wait_for_window "$title") || fail "the launcher did not open again"
+# One at a time: two openers running at once may record in either order.
 opened_at_least() {
     [ "$(wc -l 2>/dev/null <"$opened" || echo 0)" -ge "$1" ]
 }
 xdotool windowfocus --sync "$window" key Tab space
+wait_until 10 opened_at_least 1 || fail "nothing was opened for the game named with umlauts"
 xdotool windowfocus --sync "$window" key Tab Tab space
-wait_until 10 opened_at_least 2 || fail "the game and the manual were not both opened"
+wait_until 10 opened_at_least 2 || fail "nothing was opened for the manual named with umlauts"
 [ "$(sed -n 1p "$opened")" = "$compilation/Sternenfänger/Sternenfänger.html" ] ||
     fail "the game named with umlauts did not open: $(cat "$opened" 2>/dev/null)"
 [ "$(sed -n 2p "$opened")" = "$compilation/Manuals/Handbuch für Groß und Klein.html" ] ||
