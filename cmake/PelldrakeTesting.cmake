@@ -4,6 +4,75 @@
 # (Wine), so discovery waits until the tests run.
 include(GoogleTest)
 
+# A test suite whose tools are missing is left out where it may be (a status line says which),
+# but never in CI: there every suite runs or the configuration fails.
+if("$ENV{CI}" STREQUAL "true")
+    set(require_all_default ON)
+else()
+    set(require_all_default OFF)
+endif()
+option(PELLDRAKE_REQUIRE_ALL_TESTS
+       "Fail the configuration when a tool a test suite needs is missing (ON where CI=true)"
+       ${require_all_default})
+
+# pelldrake_find_test_tools(RESULT WHAT [PROGRAMS name[=package]...]
+#                           [FILES path[=package]...] [FONTS family[=package]...])
+# Sets RESULT to whether every program (found as <NAME>_EXECUTABLE), file and font (asked of
+# fontconfig) is there. If not, a status line says that WHAT (the tests that need them) is left
+# out, or, under PELLDRAKE_REQUIRE_ALL_TESTS, the configuration fails naming what to install.
+function(pelldrake_find_test_tools result what)
+    cmake_parse_arguments(ARG "" "" "PROGRAMS;FILES;FONTS" ${ARGN})
+    set(missing)
+    set(packages)
+    foreach(kind IN ITEMS PROGRAMS FILES FONTS)
+        foreach(item IN LISTS ARG_${kind})
+            string(REPLACE "=" ";" parts "${item}")
+            list(GET parts 0 name)
+            list(GET parts -1 package)
+            if(kind STREQUAL "PROGRAMS")
+                string(MAKE_C_IDENTIFIER "${name}_EXECUTABLE" variable)
+                string(TOUPPER "${variable}" variable)
+                # Debian keeps wine64 behind its wine, in /usr/lib/wine.
+                find_program(${variable} ${name} PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+                set(found ${${variable}})
+            elseif(kind STREQUAL "FILES")
+                set(found FALSE)
+                if(EXISTS "${name}")
+                    set(found TRUE)
+                endif()
+            else()
+                execute_process(COMMAND fc-list ":family=${name}" family
+                                OUTPUT_VARIABLE families ERROR_QUIET)
+                set(found FALSE)
+                if(families MATCHES "[^ \n]")
+                    set(found TRUE)
+                endif()
+                set(name "the font ${name}")
+            endif()
+            if(NOT found)
+                list(APPEND missing "${name}")
+                list(APPEND packages "${package}")
+            endif()
+        endforeach()
+    endforeach()
+    if(NOT missing)
+        set(${result} TRUE PARENT_SCOPE)
+        return()
+    endif()
+    list(REMOVE_DUPLICATES packages)
+    list(JOIN missing ", " missing)
+    list(JOIN packages " " packages)
+    if(PELLDRAKE_REQUIRE_ALL_TESTS)
+        message(FATAL_ERROR "Not found: ${missing} (Debian: ${packages}), needed by ${what}. "
+                            "Every test suite must run here (PELLDRAKE_REQUIRE_ALL_TESTS, on "
+                            "where CI=true): install them (scripts/install-deps.sh all installs "
+                            "every test tool), or configure with -DPELLDRAKE_REQUIRE_ALL_TESTS=OFF "
+                            "to leave those tests out.")
+    endif()
+    message(STATUS "Not found: ${missing} (Debian: ${packages}); left out: ${what}")
+    set(${result} FALSE PARENT_SCOPE)
+endfunction()
+
 if(CMAKE_CROSSCOMPILING)
     find_path(PELLDRAKE_GOOGLETEST_SOURCE CMakeLists.txt
               PATHS /usr/src/googletest/googletest /usr/local/src/googletest/googletest
@@ -26,33 +95,55 @@ if(CMAKE_CROSSCOMPILING)
         add_library(GTest::gtest ALIAS gtest)
         add_library(GTest::gtest_main ALIAS gtest_main)
     endif()
+    # Every test program runs under Wine, on an X display (Xvfb where there is none), with
+    # Wine's Tahoma as the dialog font.
+    pelldrake_find_test_tools(PELLDRAKE_CAN_RUN_TESTS
+        "the tests of this Windows build (unit, behaviour, e2e-windows)"
+        PROGRAMS wine wine64 Xvfb=xvfb FILES /usr/share/wine/fonts/tahoma.ttf=fonts-wine)
 else()
     find_package(GTest REQUIRED)
+    set(PELLDRAKE_CAN_RUN_TESTS TRUE)
 endif()
 
 # How every test program's cases are found and run: listed when the tests run (see above), with
 # a minute for that, by names without their parameter values, which can differ from build to
-# build; each case then has five minutes.
+# build; each case then has five minutes. (Each call appends LABELS and the suite to these
+# PROPERTIES.)
 set(PELLDRAKE_GTEST_DISCOVERY DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                               PROPERTIES TIMEOUT 300)
 
-# pelldrake_add_gtest(NAME SOURCES src... [LIBS lib...] [NO_MAIN])
+# pelldrake_add_gtest(NAME SOURCES src... [LIBS lib...] [NO_MAIN] [LABEL suite])
+# The cases carry the label of their suite (ctest -L): unit unless LABEL says otherwise.
 function(pelldrake_add_gtest name)
-    cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "NO_MAIN" "LABEL" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_LABEL)
+        set(ARG_LABEL unit)
+    endif()
     add_executable(${name} ${ARG_SOURCES})
+    set_property(TARGET ${name} PROPERTY PELLDRAKE_TEST_LABEL ${ARG_LABEL})
     if(ARG_NO_MAIN)
         target_link_libraries(${name} PRIVATE GTest::gtest ${ARG_LIBS})
     else()
         target_link_libraries(${name} PRIVATE GTest::gtest_main ${ARG_LIBS})
     endif()
-    gtest_discover_tests(${name} ${PELLDRAKE_GTEST_DISCOVERY})
+    if(PELLDRAKE_CAN_RUN_TESTS)
+        gtest_discover_tests(${name} ${PELLDRAKE_GTEST_DISCOVERY} LABELS ${ARG_LABEL})
+    endif()
 endfunction()
 
 # pelldrake_add_desktop_setups(NAME FILTER): the cases of the Qt test program NAME that match
 # FILTER, run again on three desktops of their own: one whose only font is DejaVu Sans, one
 # whose only font is Liberation Sans, and the DejaVu one on a screen of device pixel ratio 2.
+# They keep the label of NAME's other cases.
 function(pelldrake_add_desktop_setups name filter)
-    set(common TEST_FILTER ${filter} ${PELLDRAKE_GTEST_DISCOVERY})
+    pelldrake_find_test_tools(fonts_found
+        "the cases of ${name} on desktops with one font (${filter})"
+        FONTS "DejaVu Sans=fonts-dejavu-core" "Liberation Sans=fonts-liberation2")
+    if(NOT fonts_found)
+        return()
+    endif()
+    get_property(label TARGET ${name} PROPERTY PELLDRAKE_TEST_LABEL)
+    set(common TEST_FILTER ${filter} ${PELLDRAKE_GTEST_DISCOVERY} LABELS ${label})
     gtest_discover_tests(${name} TEST_SUFFIX "@dejavu" EXTRA_ARGS "--only-font=DejaVu Sans"
                          ${common})
     gtest_discover_tests(${name} TEST_SUFFIX "@liberation"

@@ -18,4 +18,28 @@ fonts=$WINEPREFIX/drive_c/windows/Fonts
 if [ -f "$tahoma" ] && [ -d "$fonts" ] && [ ! -f "$fonts/tahoma.ttf" ]; then
     cp "$tahoma" "$fonts/tahoma.ttf.$$" && mv "$fonts/tahoma.ttf.$$" "$fonts/tahoma.ttf"
 fi
-exec wine "$@"
+
+# Now and then, more often on a busy machine, Wine fails to start a program at all: it ends at
+# once with a failure and has written nothing. That start, and only that, is tried again, at
+# most twice, each time noted in PELLDRAKE_RETRY_LOG (the time, the status, the command). A run
+# that failed and said anything is the program's own result and stands. The output is kept
+# aside to tell the two apart, and then passed on, stdout before stderr.
+: "${PELLDRAKE_RETRY_LOG:=${TMPDIR:-/tmp}/pelldrake-wine-retries-$(id -u).log}"
+out=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX") || exit 1
+err=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX") || { rm -f "$out"; exit 1; }
+trap 'rm -f "$out" "$err"' EXIT
+trap 'exit 1' HUP INT TERM
+retries=0
+while :; do
+    status=0
+    wine "$@" >"$out" 2>"$err" || status=$?
+    if [ "$status" -eq 0 ] || [ -s "$out" ] || [ -s "$err" ] || [ "$retries" -ge 2 ]; then
+        break
+    fi
+    retries=$((retries + 1))
+    printf '%s wine-run: status %s without output, started again (%s of 2): %s\n' \
+        "$(date '+%Y-%m-%d %H:%M:%S')" "$status" "$retries" "$*" >>"$PELLDRAKE_RETRY_LOG"
+done
+cat "$out"
+cat "$err" >&2
+exit "$status"

@@ -10,10 +10,42 @@ scripts/install-deps.sh
 
 source scripts/lib/display.sh
 start_virtual_display
-# A private Wine prefix for this run, made once before tests run side by side in it.
+# A private Wine prefix for this run, made once before tests run side by side in it, and the
+# log of the starts that Wine failed and cmake/wine-run.sh made again.
 scratch=$(mktemp -d)
-export WINEPREFIX="$scratch/wine"
+export WINEPREFIX="$scratch/wine" PELLDRAKE_RETRY_LOG="$scratch/wine-retries.log"
+touch "$PELLDRAKE_RETRY_LOG"
+
+# How many tests of each suite ran: the ctest labels of each preset's tests, and the suites
+# that run outside ctest.
+declare -A suite_tests=()
+count_suites() {
+    local label count
+    while read -r label count; do
+        suite_tests[$label]=$((${suite_tests[$label]:-0} + count))
+    done < <(ctest --preset "$1" --show-only=json-v1 | python3 -c '
+import collections, json, sys
+counts = collections.Counter()
+for test in json.load(sys.stdin)["tests"]:
+    labels = [p["value"] for p in test.get("properties", []) if p["name"] == "LABELS"]
+    counts.update(labels[0] if labels else ["(none)"])
+for label, count in counts.items():
+    print(label, count)')
+}
+
+# At the end, passed or not: what Wine failed to start, and what ran.
+summary() {
+    local retries label line=""
+    retries=$(wc -l <"$PELLDRAKE_RETRY_LOG")
+    printf '\n==== summary\nWine start retries: %s\n' "$retries"
+    [ "$retries" -eq 0 ] || sed 's/^/  /' "$PELLDRAKE_RETRY_LOG"
+    for label in $(printf '%s\n' "${!suite_tests[@]}" | sort); do
+        line+="${line:+, }$label ${suite_tests[$label]}"
+    done
+    echo "Tests run per suite (label): ${line:-none}"
+}
 cleanup() {
+    summary
     WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true
     stop_virtual_display
     rm -rf "$scratch"
@@ -31,13 +63,19 @@ for preset in linux linux-asan win64; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
     step "test $preset"
-    ctest --preset "$preset"
+    status=0
+    ctest --preset "$preset" || status=$?
+    count_suites "$preset"
+    [ "$status" -eq 0 ] || exit "$status"
 done
 
+# The two suites outside ctest, one test each.
+suite_tests[ini-diff]=1
 step "INI readers: ours against Windows' GetPrivateProfileStringA (Wine) over the corpus"
 sh launcher/host/tools/ini_diff.sh build/linux/launcher/host/tools/ini_corpus \
     build/linux/launcher/host/tools/ini_probe build/win64/launcher/host/tools/ini_probe.exe
 
+suite_tests[packages]=1
 step "release packages (the Debian package and the i686 Windows zip), checked"
 scripts/package.sh
 packaging/check_packages.sh build/linux-release/packages/pelldrake_*_amd64.deb \

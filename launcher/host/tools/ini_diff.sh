@@ -38,13 +38,11 @@ failed=0
 while IFS='|' read -r file section key; do
     nativeStatus=0
     "$native" ".\\$file" "$section" "$key" >"$work/native" 2>"$work/native.err" || nativeStatus=$?
-    # A failed run is Wine's hiccup, not an answer of the reader: it is asked again.
-    for _ in 1 2 3; do
-        windowsStatus=0
-        "$wine_run" "$windows" ".\\$file" "$section" "$key" >"$work/windows" \
-            2>"$work/windows.err" || windowsStatus=$?
-        [ "$windowsStatus" -ne 0 ] || break
-    done
+    # wine-run.sh starts the probe again only where Wine failed to start it at all (a failure
+    # without a word); any other failure is the probe's answer.
+    windowsStatus=0
+    "$wine_run" "$windows" ".\\$file" "$section" "$key" >"$work/windows" \
+        2>"$work/windows.err" || windowsStatus=$?
     if [ "$nativeStatus" -eq 0 ] && [ "$windowsStatus" -eq 0 ] &&
         cmp -s "$work/native" "$work/windows"; then
         passed=$((passed + 1))

@@ -19,17 +19,11 @@ sample=$2
 shots=${3:-}
 source "$(cd "$(dirname "$0")" && pwd)/e2e_common.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    kill "${first:-}" "${second:-}" 2>/dev/null || true
-    stop_virtual_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_test first second
 [ -n "${DISPLAY:-}" ] || start_virtual_display
 
 compilation="$work/Thornquill Test Sammlung/Mixed Case Root"
-prepare_compilation "$sample" "$compilation" "$work"
+prepare_compilation "$sample" "$compilation"
 rm -f "$compilation/KROETE/PLAYED.TXT"
 # The second DOS game moves to a folder named with umlauts, which the INI file names in
 # Windows-1252 like the sample's other names.
@@ -89,8 +83,8 @@ echo "Space on the first Start button runs the DOS game in DOSBox while the laun
 xdotool windowfocus --sync "$window" key space
 wait_for_window "DOSBox" 30 >/dev/null || fail "DOSBox did not start"
 wait_for_no_window "$title" 10 || fail "the launcher stayed visible while DOSBox ran"
+wait_until 30 test -s "$compilation/KROETE/PLAYED.TXT" || fail "the game wrote no PLAYED.TXT"
 [ -z "$shots" ] || screenshot "$shots/linux-dosbox.png"
-for _ in $(seq 300); do [ -s "$compilation/KROETE/PLAYED.TXT" ] && break; sleep 0.1; done
 grep -q "KROETE ran with: /schnell" "$compilation/KROETE/PLAYED.TXT" ||
     fail "the game did not run with its parameters"
 
@@ -105,9 +99,14 @@ echo "From the Windows-1252 INI file, the game and the manual named with umlauts
 start_launcher &
 first=$!
 window=$(wait_for_window "$title") || fail "the launcher did not open again"
+# One at a time: two openers running at once may record in either order.
+opened_at_least() {
+    [ "$(wc -l 2>/dev/null <"$opened" || echo 0)" -ge "$1" ]
+}
 xdotool windowfocus --sync "$window" key Tab space
+wait_until 10 opened_at_least 1 || fail "nothing was opened for the game named with umlauts"
 xdotool windowfocus --sync "$window" key Tab Tab space
-for _ in $(seq 100); do [ "$(wc -l 2>/dev/null <"$opened" || echo 0)" -ge 2 ] && break; sleep 0.1; done
+wait_until 10 opened_at_least 2 || fail "nothing was opened for the manual named with umlauts"
 [ "$(sed -n 1p "$opened")" = "$compilation/Sternenfänger/Sternenfänger.html" ] ||
     fail "the game named with umlauts did not open: $(cat "$opened" 2>/dev/null)"
 [ "$(sed -n 2p "$opened")" = "$compilation/Manuals/Handbuch für Groß und Klein.html" ] ||
@@ -116,7 +115,8 @@ for _ in $(seq 100); do [ "$(wc -l 2>/dev/null <"$opened" || echo 0)" -ge 2 ] &&
 echo "The DOS game in the folder named with umlauts runs in DOSBox."
 xdotool windowfocus --sync "$window" key shift+Tab space
 wait_for_window "DOSBox" 30 >/dev/null || fail "DOSBox did not start the umlaut folder's game"
-for _ in $(seq 300); do [ -s "$umlaut_game/PLAYED.TXT" ] && break; sleep 0.1; done
+wait_until 30 test -s "$umlaut_game/PLAYED.TXT" ||
+    fail "the game in the umlaut folder wrote no PLAYED.TXT"
 grep -q "KROETE ran with: /gross" "$umlaut_game/PLAYED.TXT" ||
     fail "the game in the umlaut folder did not run with its parameters"
 wait_for_window "$title" 60 >/dev/null || fail "the launcher did not come back"

@@ -12,29 +12,21 @@ sample=$2
 shots=${3:-}
 source "$(cd "$(dirname "$0")" && pwd)/e2e_common.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    kill "${launcher:-}" "${other:-}" "${manager:-}" 2>/dev/null || true
-    stop_virtual_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_test launcher other manager
 start_virtual_display
-
 compilation="$work/compilation"
-prepare_compilation "$sample" "$compilation" "$work"
-cp "$pelldrake" "$compilation/Pelldrake"
+prepare_compilation "$sample" "$compilation" "$pelldrake"
+rm -f "$compilation/KROETE/PLAYED.TXT"
 # openbox runs with its default configuration.
 export XDG_CONFIG_HOME="$HOME/.config" QT_QPA_PLATFORM=xcb
 title="Thornquill Klassiker-Sammlung"
 
 openbox --sm-disable >/dev/null 2>&1 &
 manager=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start"
+manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+wait_until 10 manager_running || fail "openbox did not start"
 
 # Another program's window, as a terminal or a file manager would be.
 xmessage -geometry 320x120+0+0 "Another program" >/dev/null 2>&1 &
@@ -43,6 +35,17 @@ wait_for_window "^xmessage$" >/dev/null || fail "the other program's window did 
 
 active_window() {
     printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}')"
+}
+
+# Whether the window is the active one.
+is_active() {
+    [ "$(active_window)" = "$1" ]
+}
+
+# Whether openbox has taken the window into its care: framed it and said what it offers.
+is_managed() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -q "= " &&
+        xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q "= "
 }
 
 # What the window asks of the window manager, and what openbox then offers: a fixed size; a
@@ -97,22 +100,30 @@ window_screenshot() {
 (cd "$compilation" && exec ./Pelldrake) &
 launcher=$!
 window=$(wait_for_window "$title") || fail "the launcher did not open"
+wait_until 10 is_managed "$window" || fail "openbox did not frame the launcher"
 check_frame "$window" "the launcher"
 
 echo "The player moves the launcher and works with it."
 xdotool windowmove --sync "$window" 150 100
 xdotool windowactivate --sync "$window"
-sleep 0.5
+wait_until 5 is_active "$window" || fail "the launcher is not active after a click"
 placed=$(client_position "$window")
-[ "$(active_window)" = "$window" ] || fail "the launcher is not active after a click"
 [ -z "$shots" ] || window_screenshot "$window" "$shots/linux-launcher-openbox.png"
 
 echo "The About box, from the system menu, asks for the frame of the Windows one."
+# The context menu is the launcher's second window. It gets the keys that reach the launcher
+# as soon as Qt opens it, before its window is mapped.
+has_context_menu() {
+    local windows
+    windows=$(xdotool search --onlyvisible --pid "$launcher" 2>/dev/null) || return 1
+    grep -qvx "$window" <<<"$windows"
+}
 xdotool mousemove --window "$window" 400 300 click 3
-sleep 0.5
+wait_until 10 has_context_menu || fail "the context menu did not open"
 xdotool key Down Return
 about=$(wait_for_window "^About Pelldrake$") || fail "the About box did not open"
-sleep 0.5
+wait_until 10 is_managed "$about" || fail "openbox did not frame the About box"
+wait_until 5 is_active "$about" || fail "the About box is not the active window"
 check_frame "$about" "the About box"
 [ -z "$shots" ] || window_screenshot "$about" "$shots/linux-about-openbox.png"
 xdotool key Return
@@ -122,14 +133,15 @@ echo "A game in DOSBox: the launcher steps aside and comes back where it was, ac
 xdotool windowactivate --sync "$window" key space
 emulator=$(wait_for_window "DOSBox" 30) || fail "DOSBox did not start"
 wait_for_no_window "$title" 10 || fail "the launcher stayed visible while DOSBox ran"
-# DOSBox blacks out the whole screen, its window's frame too.
-[ -z "$shots" ] || { sleep 1 && window_screenshot "$emulator" "$shots/linux-dosbox-openbox.png" bare; }
+# The game has printed its line by the time it has written its file. DOSBox blacks out the
+# whole screen, its window's frame too.
+wait_until 30 test -s "$compilation/KROETE/PLAYED.TXT" || fail "the game wrote no PLAYED.TXT"
+[ -z "$shots" ] || window_screenshot "$emulator" "$shots/linux-dosbox-openbox.png" bare
 wait_for_window "$title" 60 >/dev/null || fail "the launcher did not come back"
 wait_for_no_window "DOSBox" 10 || fail "DOSBox did not end"
-for _ in $(seq 50); do [ "$(active_window)" = "$window" ] && break; sleep 0.1; done
+wait_until 5 is_active "$window" || fail "the launcher is not the active window again"
 back=$(client_position "$window")
 [ "$back" = "$placed" ] || fail "the launcher came back at $back, not at $placed"
-[ "$(active_window)" = "$window" ] || fail "the launcher is not the active window again"
 
 echo "Escape ends the launcher."
 xdotool key Escape

@@ -11,17 +11,9 @@ pelldrake=$2
 sample=$3
 source "$(cd "$(dirname "$0")" && pwd)/e2e_common.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    kill "${launcher:-}" "${compositor:-}" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+begin_test launcher compositor
 compilation="$work/compilation"
-prepare_compilation "$sample" "$compilation" "$work"
-cp "$pelldrake" "$compilation/Pelldrake"
+prepare_compilation "$sample" "$compilation" "$pelldrake"
 mkdir -p "$work/screens"
 unset DISPLAY
 
@@ -34,12 +26,9 @@ start_compositor() {
         --scale="$scale" --socket="$socket" --xwayland --debug --no-config \
         --log="$work/weston-$scale.log" >/dev/null 2>&1 &
     compositor=$!
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/$socket" ] && grep -q "xserver listening" "$work/weston-$scale.log" &&
-            break
-        sleep 0.1
-    done
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start"
+    wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start"
+    wait_until 10 grep -q "xserver listening" "$work/weston-$scale.log" ||
+        fail "weston started no Xwayland"
     export WAYLAND_DISPLAY=$socket
     DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' \
         "$work/weston-$scale.log" | head -n 1)
