@@ -17,7 +17,8 @@ CheckReport SmallReport() {
     dos.title = "Kr\xF6te";  // Windows-1252, as the INI file holds it
     dos.windowsStart = {"<base>\\dosbox-0.74\\dosbox.exe", "<short base>\\dosbox-0.74", "-c x"};
     dos.linuxStart = HostStartPlan{
-        HostStart{"/usr/bin/dosbox", "/usr/bin/dosbox", {"-c", "mount C \"/c d\""}, "/c d"}, ""};
+        HostStart{"/usr/bin/dosbox", "/usr/bin/dosbox", {"-c", "mount C \"/c d\""}, "/c d", ""},
+        ""};
     SlotReport direct;
     direct.slot = 2;
     direct.title = "Tab\there";

@@ -4,6 +4,7 @@
 #include "core/start/dosbox_invocation.h"
 #include "core/files/host_path.h"
 #include "core/start/program_search.h"
+#include "core/text/ascii_case.h"
 #include "core/text/shell_words.h"
 #include "core/text/text_encoding.h"
 
@@ -24,8 +25,54 @@ HostStartPlan Problem(const std::string& text) {
 }
 
 HostStartPlan Run(const std::string& file, const std::string& program,
-                  std::vector<std::string> arguments, const std::string& directory) {
-    return HostStartPlan{HostStart{file, program, std::move(arguments), directory}, std::string()};
+                  std::vector<std::string> arguments, const std::string& directory,
+                  std::string helperFailure = std::string()) {
+    return HostStartPlan{
+        HostStart{file, program, std::move(arguments), directory, std::move(helperFailure)},
+        std::string()};
+}
+
+// The kinds of file a desktop may lack a program for, by extension, and the program a user
+// would install for each.
+struct OpenedKind {
+    const char* extensions[5];
+    const char* kind;
+    const char* program;
+};
+constexpr OpenedKind kOpenedKinds[] = {
+    {{".html", ".htm", ".xhtml"}, "web pages", "a web browser"},
+    {{".pdf"}, "PDF documents", "a PDF viewer"},
+    {{".txt", ".nfo", ".diz"}, "text files", "a text editor"},
+    {{".jpg", ".jpeg", ".png", ".gif", ".bmp"}, "pictures", "an image viewer"},
+    {{".doc", ".docx", ".odt", ".rtf"}, "word processor documents", "a word processor"},
+};
+
+// What the desktop's opener lacks when it ends with a failure at once: a program for the file's
+// kind (or, for a folder, a file manager).
+std::string OpenerFailure(const std::string& file, bool folder) {
+    std::string kind;
+    std::string program;
+    if (folder) {
+        kind = "folders";
+        program = "a file manager";
+    } else {
+        const std::string name = HostPathText(file.substr(file.rfind('/') + 1));
+        const std::string::size_type dot = name.rfind('.');
+        const std::string extension = dot == std::string::npos ? "" : LowerAscii(name.substr(dot));
+        for (const OpenedKind& opened : kOpenedKinds) {
+            for (const char* known : opened.extensions) {
+                if (known != nullptr && extension == known) {
+                    kind = opened.kind;
+                    program = opened.program;
+                }
+            }
+        }
+        if (kind.empty()) {
+            kind = extension.empty() ? "files without an extension" : "\"" + extension + "\" files";
+        }
+    }
+    return Quoted(file) + " could not be opened: no program on this computer opens " + kind +
+           ". Install one" + (program.empty() ? "" : ", such as " + program) + ".";
 }
 
 std::optional<std::string> FindOnPath(const HostFiles& files, const char* name,
@@ -69,7 +116,10 @@ HostStartPlan PlanShellOpen(const HostFiles& files, const StartCommand& start,
             }
             std::vector<std::string> arguments{file};
             arguments.insert(arguments.end(), words->begin(), words->end());
-            return Run(file, *wine, arguments, directory);
+            return Run(file, *wine, arguments, directory,
+                       "Wine could not run " + Quoted(file) +
+                           ": it ended at once. Check that Wine is set up, for instance by "
+                           "running winecfg once.");
         }
 
         case DirectStartKind::Document: {
@@ -78,7 +128,8 @@ HostStartPlan PlanShellOpen(const HostFiles& files, const StartCommand& start,
                 return Problem("No program was found to open " + Quoted(file) +
                                ". Install the xdg-utils package.");
             }
-            return Run(file, *opener, {file}, directory);
+            return Run(file, *opener, {file}, directory,
+                       OpenerFailure(file, files.Kind(file) == EntryKind::Folder));
         }
     }
     return Problem(Quoted(file) + " cannot be started.");

@@ -20,6 +20,11 @@ struct HostStart {
     std::string program;
     std::vector<std::string> arguments;
     std::string directory;
+    // Where program is a helper that starts the file (Wine, the desktop's opener): what the user
+    // is told when the helper ends with a failure at once, having started nothing - as Windows
+    // says when it cannot open a file. Empty where program is the file itself, whose own
+    // failures are the game's business.
+    std::string helperFailure;
 };
 
 // A start that can be made, or the message that says why it cannot.

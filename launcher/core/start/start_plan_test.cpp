@@ -148,5 +148,43 @@ TEST(PlanShellOpen, OpensTheManualWithItsNameAsTheHostSpellsIt) {
     EXPECT_EQ(plan.start->directory, "/media/comp/Manuals");
 }
 
+TEST(PlanShellOpen, SaysWhatAHelperThatFailsAtOnceLacks) {
+    InMemoryFiles files = Host();
+    files.AddFile("/media/comp/Manuals/Handbuch.PDF", "%PDF");
+    files.AddFile("/media/comp/Manuals/notes.xyz", "?");
+    files.AddFile("/media/comp/Manuals/LIESMICH", "text");
+    struct Case {
+        StartCommand start;
+        const char* helperFailure;
+    };
+    const Case cases[] = {
+        {ComposeManualStart("handbuch f\xFCr alle.html", kBase),
+         "\"/media/comp/Manuals/Handbuch f\xC3\xBCr alle.html\" could not be opened: no program on "
+         "this computer opens web pages. Install one, such as a web browser."},
+        {ComposeManualStart("handbuch.pdf", kBase),
+         "\"/media/comp/Manuals/Handbuch.PDF\" could not be opened: no program on this computer "
+         "opens PDF documents. Install one, such as a PDF viewer."},
+        {ComposeManualStart("", kBase),
+         "\"/media/comp/Manuals\" could not be opened: no program on this computer opens "
+         "folders. Install one, such as a file manager."},
+        {ComposeManualStart("NOTES.XYZ", kBase),
+         "\"/media/comp/Manuals/notes.xyz\" could not be opened: no program on this computer "
+         "opens \".xyz\" files. Install one."},
+        {ComposeManualStart("liesmich", kBase),
+         "\"/media/comp/Manuals/LIESMICH\" could not be opened: no program on this computer "
+         "opens files without an extension. Install one."},
+        {ComposeDirectStart("wingame", "game.exe", kBase, ""),
+         "Wine could not run \"/media/comp/WinGame/GAME.EXE\": it ended at once. Check that "
+         "Wine is set up, for instance by running winecfg once."},
+        // A program run by itself answers for its own failures.
+        {ComposeDirectStart("linux game", "run.sh", kBase, ""), ""},
+    };
+    for (const Case& c : cases) {
+        const HostStartPlan plan = PlanShellOpen(files, c.start, kPath);
+        ASSERT_TRUE(plan.start.has_value()) << c.start.file << ": " << plan.problem;
+        EXPECT_EQ(plan.start->helperFailure, c.helperFailure) << c.start.file;
+    }
+}
+
 }  // namespace
 }  // namespace pelldrake

@@ -163,8 +163,37 @@ StartResult SpawnChild(const std::string& program, const std::vector<std::string
     return result;
 }
 
+// The watcher's exit status where the program it watched ended with a failure.
+constexpr int kHelperFailed = 1;
+
+// Async-signal-safe: for the middle process of a watched start. Ends the process with
+// kHelperFailed where the program ends with a failure before watchFor has passed, else with 0.
+[[noreturn]] void WatchAndExit(pid_t program, std::chrono::milliseconds watchFor) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long deadline =
+        now.tv_sec * 1000LL + now.tv_nsec / 1000000 + static_cast<long long>(watchFor.count());
+    for (;;) {
+        int status = 0;
+        const pid_t ended = waitpid(program, &status, WNOHANG);
+        if (ended == program) {
+            const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+            _exit(failed ? kHelperFailed : 0);
+        }
+        if (ended < 0 && errno != EINTR) {
+            _exit(0);
+        }
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        if (now.tv_sec * 1000LL + now.tv_nsec / 1000000 >= deadline) {
+            _exit(0);
+        }
+        const timespec pause{0, 20 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+    }
+}
+
 StartResult StartDetached(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::string& directory) {
+                          const std::string& directory, std::chrono::milliseconds watchFor) {
     ReapReleasedChildren();
 
     // A double fork: the middle process ends at once, so the program is handed to init and
@@ -210,12 +239,20 @@ StartResult StartDetached(const std::string& program, const std::vector<std::str
         const int forkError = grandchild < 0 ? errno : 0;
         WriteAll(pidPipe[1], &grandchild, sizeof grandchild);
         WriteAll(statusPipe[1], &forkError, forkError != 0 ? sizeof forkError : 0);
-        _exit(0);
+        if (grandchild < 0 || watchFor.count() <= 0) {
+            _exit(0);
+        }
+        // Watched: the launcher learns of the start from the pipes' ends, and of a failure at
+        // once from this process's status.
+        close(pidPipe[1]);
+        close(statusPipe[1]);
+        WatchAndExit(grandchild, watchFor);
     }
     const int forkError = middle < 0 ? errno : 0;
     close(statusPipe[1]);
     close(pidPipe[1]);
-    if (middle > 0) {
+    const bool watched = watchFor.count() > 0;
+    if (middle > 0 && !watched) {
         WaitForChild(middle);
     }
 
@@ -228,10 +265,27 @@ StartResult StartDetached(const std::string& program, const std::vector<std::str
 
     if (forkError != 0 || !gotPid || failed || pid <= 0) {
         result.error = forkError != 0 ? forkError : startError != 0 ? startError : ECHILD;
+        // A failed start is told at once; its watcher, if any, ends at once too.
+        if (middle > 0 && watched) {
+            WaitForChild(middle);
+        }
         return result;
     }
     result.process = Process(Process::Handle(new Process::Impl{pid, false, false}));
+    if (watched) {
+        result.watcher = middle;
+    }
     return result;
+}
+
+bool HelperFailedAtOnce(pid_t watcher) {
+    int status = 0;
+    while (waitpid(watcher, &status, 0) < 0) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == kHelperFailed;
 }
 
 }  // namespace posix

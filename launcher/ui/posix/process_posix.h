@@ -2,6 +2,9 @@
 
 // Starting programs on a POSIX host, for the shell start and the emulator start.
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,9 @@ namespace pelldrake::ui::posix {
 struct StartResult {
     Process process;  // invalid when the start failed
     int error = 0;    // errno of the failure
+    // Of a watched start that succeeded: a child of ours that ends once the program has ended or
+    // the watch is over, for HelperFailedAtOnce.
+    pid_t watcher = -1;
 };
 
 // Runs program with arguments (after argv[0]) in directory as a child of ours, without a
@@ -20,8 +26,14 @@ StartResult SpawnChild(const std::string& program, const std::vector<std::string
                        const std::string& directory);
 
 // Runs program with arguments in directory, detached: it is not our child, so it never stays
-// behind as a zombie, whoever waits or not.
+// behind as a zombie, whoever waits or not. A start watched for watchFor (above zero) also gives
+// a watcher that tells whether the program ended with a failure within that time.
 StartResult StartDetached(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::string& directory);
+                          const std::string& directory,
+                          std::chrono::milliseconds watchFor = std::chrono::milliseconds(0));
+
+// Waits for the watcher of a watched start (and reaps it): true when the program ended with a
+// failure (a status other than 0, or a signal) while it was watched.
+bool HelperFailedAtOnce(pid_t watcher);
 
 }  // namespace pelldrake::ui::posix

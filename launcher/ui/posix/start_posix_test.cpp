@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -168,6 +169,82 @@ void RunDosBoxToItsEnd(const DosBoxStart& start) {
     EXPECT_FALSE(RunStart([&] { return platform::StartDosBox(start); }, &process).has_value());
     ASSERT_TRUE(process.IsValid());
     process.Wait();
+}
+
+// Dismisses the message box the launcher shows from now on, waiting for it up to the time
+// given: the message of a helper that failed comes from another thread, at the dialog thread's
+// next turn.
+std::optional<MessageBoxSeen> AwaitMessageBox(std::chrono::seconds patience) {
+    std::optional<MessageBoxSeen> shown;
+    std::atomic<bool> done{false};
+    // The box runs a loop of its own: only a task posted from another thread reaches it there.
+    std::thread dismisser([&] {
+        const auto end = std::chrono::steady_clock::now() + patience;
+        while (!done && std::chrono::steady_clock::now() < end) {
+            Post([&] {
+                if (!shown) {
+                    shown = DismissMessageBox();
+                }
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    const auto end = std::chrono::steady_clock::now() + patience;
+    while (!shown && std::chrono::steady_clock::now() < end) {
+        ProcessEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    done = true;
+    dismisser.join();
+    ProcessEvents();
+    return shown;
+}
+
+// A program of its own for each way a helper may end: at once with a failure or well, or not
+// while it is watched.
+TEST(StartDetached, AWatcherTellsWhetherTheProgramFailedWhileItWatched) {
+    struct Case {
+        const char* script;
+        std::chrono::milliseconds watch;
+        bool failed;
+    };
+    const Case cases[] = {
+        {"exit 3", std::chrono::seconds(10), true},
+        {"kill -9 $$", std::chrono::seconds(10), true},
+        {"exit 0", std::chrono::seconds(10), false},
+        {"sleep 1; exit 3", std::chrono::milliseconds(200), false},
+    };
+    for (const Case& c : cases) {
+        posix::StartResult started = posix::StartDetached("/bin/sh", {"-c", c.script}, "/", c.watch);
+        ASSERT_TRUE(started.process.IsValid()) << c.script;
+        ASSERT_GT(started.watcher, 0) << c.script;
+        EXPECT_EQ(posix::HelperFailedAtOnce(started.watcher), c.failed) << c.script;
+    }
+    // Unwatched, there is no watcher to wait for.
+    EXPECT_EQ(posix::StartDetached("/bin/sh", {"-c", "exit 3"}, "/").watcher, -1);
+}
+
+TEST(ShellOpen, TellsWhatIsMissingWhereTheOpenerFailsAtOnce) {
+    Compilation compilation;
+    compilation.WriteFile("host bin/xdg-open", "#!/bin/sh\n# xdg-open without a browser\nexit 3\n");
+    fs::permissions(compilation.Root() / "host bin/xdg-open", fs::perms::owner_all);
+    compilation.WriteFile("Manuals/Handbuch.html", "<html>");
+    const SearchPathOverride path(compilation.Root() / "host bin");
+    Process process;
+    EXPECT_FALSE(RunStart(
+                     [&] {
+                         return platform::ShellOpen(
+                             ComposeManualStart("handbuch.html", compilation.Root().string()));
+                     },
+                     &process)
+                     .has_value());
+    EXPECT_TRUE(process.IsValid());
+    const std::optional<MessageBoxSeen> shown = AwaitMessageBox(std::chrono::seconds(30));
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->text, "\"" + Folder(compilation, "Manuals/Handbuch.html") +
+                               "\" could not be opened: no program on this computer opens web "
+                               "pages. Install one, such as a web browser.");
+    EXPECT_EQ(shown->icon, MessageIcon::Stop);
 }
 
 TEST(ShellOpen, GivesAHandleThatWaitsForTheStartedProgram) {

@@ -6,8 +6,17 @@
 
 #include "res/dialog_templates.h"
 #include "ui/platform.h"
+#include "ui/posix/dialog_thread_posix.h"
 #include "ui/qt/modal_loop_qt.h"
 #include "ui/qt/texts_qt.h"
+
+namespace pelldrake::ui::posix {
+
+void RunOnDialogThread(std::function<void()> task) {
+    QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+}
+
+}  // namespace pelldrake::ui::posix
 
 namespace pelldrake::ui::platform {
 
