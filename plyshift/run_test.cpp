@@ -307,6 +307,14 @@ TEST(PlyshiftProgramTest, WorkedExamples) {
          {"1", "@ref", "@ref", "@out"},
          Status::Done,
          {{"out", test::Hex("26 01 00 00 00 00 00")}}},
+        {"--help as the mode restores",
+         {"--help", "@ref", "@diff", "@out"},
+         Status::Done,
+         {{"out", "AB"}}},
+        {"--version as the mode restores",
+         {"--version", "@ref", "@diff", "@out"},
+         Status::Done,
+         {{"out", "AB"}}},
     };
     for (const RunCase& c : cases) {
         Check(c);
@@ -352,7 +360,62 @@ TEST(PlyshiftProgramTest, RoundTripsThroughTheProgram) {
     }
 }
 
+// The Linux program answers "--help" and "--version", each as the only argument, on standard
+// output and ends with 0; anything else, these options among other arguments or spelled
+// otherwise, is a run as before: silent, and here one with too few arguments. The Windows
+// program knows no options.
+TEST(PlyshiftProgramTest, HelpAndVersionAreAnsweredOnlyAlone) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool answered;
+        std::string firstLine;  // of what it prints when it answers
+    };
+    const Case cases[] = {
+        {{"--help"}, true, "Usage: plyshift MODE REFERENCE INPUT OUTPUT\n"},
+        {{"--version"}, true, "plyshift " PLYSHIFT_VERSION "\n"},
+        {{}, false, ""},
+        {{"--help", "x"}, false, ""},
+        {{"x", "--help"}, false, ""},
+        {{"--version", "--help"}, false, ""},
+        {{"--helpx"}, false, ""},
+        {{"--HELP"}, false, ""},
+        {{"-h"}, false, ""},
+        {{"-V"}, false, ""},
+        {{"/?"}, false, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.arguments.empty() ? "(none)" : c.arguments.front();
+#ifdef _WIN32
+        EXPECT_EQ(Plyshift(c.arguments), test::ReportedStatus(Status::TooFewArguments)) << name;
+#else
+        std::string output;
+        const int status = test::RunProgram(PLYSHIFT_PROGRAM, c.arguments, &output);
+        if (c.answered) {
+            EXPECT_EQ(status, 0) << name;
+            EXPECT_EQ(output.substr(0, output.find('\n') + 1), c.firstLine) << name;
+        } else {
+            EXPECT_EQ(status, test::ReportedStatus(Status::TooFewArguments)) << name;
+            EXPECT_EQ(output, "") << name;
+        }
+#endif
+    }
+}
+
 #ifndef _WIN32
+// The help names every exit status as a shell sees it, and the two options; the version is
+// one line.
+TEST(PlyshiftProgramTest, HelpAndVersionTexts) {
+    std::string output;
+    ASSERT_EQ(test::RunProgram(PLYSHIFT_PROGRAM, {"--help"}, &output), 0);
+    for (const char* part :
+         {"\n  0 ", "\n  255  (-1) ", "\n  254  (-2) ", "\n  253  (-3) ", "\n  252  (-4) ",
+          "\n  251  (-5) ", "\n  250  (-6) ", " --help ", " --version "}) {
+        EXPECT_NE(output.find(part), std::string::npos) << part << '\n' << output;
+    }
+    ASSERT_EQ(test::RunProgram(PLYSHIFT_PROGRAM, {"--version"}, &output), 0);
+    EXPECT_EQ(output, "plyshift " PLYSHIFT_VERSION "\n");
+}
+
 // A pipe cannot be replaced by a file: it gets the output itself and is never removed.
 TEST(PlyshiftProgramTest, APipeNamedAsOutputIsWrittenToAndKept) {
     struct Case {

@@ -20,7 +20,7 @@ package=(
 all=(
     "${package[@]}"
     googletest libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
-    fonts-wine openbox weston xwayland qt6-wayland
+    fonts-wine openbox weston xwayland qt6-wayland groff-base
 )
 
 case "${1:-all}" in
