@@ -57,7 +57,8 @@ cmake/wine-run.sh wineboot --init >/dev/null 2>&1 || true
 cmake/wine-run.sh reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
 # One Wine server for the whole run: a server that ends as soon as no program needs it may be
 # ending just as the next program connects, which that program does not survive ("wine client
-# error: recvmsg: Connection reset by peer").
+# error: recvmsg: Connection reset by peer"). The one that set the prefix up goes first.
+wineserver -w
 wineserver -p
 
 step() { printf '\n==== %s\n' "$*"; }
