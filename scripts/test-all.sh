@@ -74,13 +74,13 @@ for preset in linux linux-asan win64; do
     [ "$status" -eq 0 ] || exit "$status"
 done
 
-# The two suites outside ctest, one test each.
-suite_tests[ini-diff]=1
+# The two checks outside ctest, one test each, added to their suites.
+suite_tests[ini-diff]=$((${suite_tests[ini-diff]:-0} + 1))
 step "INI readers: ours against Windows' GetPrivateProfileStringA (Wine) over the corpus"
 sh launcher/host/tools/ini_diff.sh build/linux/launcher/host/tools/ini_corpus \
     build/linux/launcher/host/tools/ini_probe build/win64/launcher/host/tools/ini_probe.exe
 
-suite_tests[packages]=1
+suite_tests[packages]=$((${suite_tests[packages]:-0} + 1))
 step "release packages (the Debian package and the i686 Windows zip), checked"
 scripts/package.sh
 packaging/check_packages.sh build/linux-release/packages/pelldrake_*_amd64.deb \
