@@ -13,7 +13,10 @@
 namespace pelldrake::ui::posix {
 
 void RunOnDialogThread(std::function<void()> task) {
-    QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+    // A launcher that has ended (closed on start, say) has no dialog left to show anything in.
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(application, std::move(task), Qt::QueuedConnection);
+    }
 }
 
 }  // namespace pelldrake::ui::posix
