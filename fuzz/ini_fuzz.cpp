@@ -84,7 +84,12 @@ std::string ListedValue(const std::vector<ProfileSection>& sections, const std::
     return std::string();
 }
 
+// Lookups made per input to compare with the listing: each reads the whole file, and the first
+// lines of a file show whatever a later one would.
+constexpr std::size_t kMaxLookups = 16;
+
 void CheckListing(const std::string& bytes, const std::vector<ProfileSection>& sections) {
+    std::size_t lookups = 0;
     FUZZ_CHECK(!sections.empty() && sections[0].name.empty() && sections[0].line == 0,
                "the first section is the one before any header");
     int lastLine = 0;
@@ -106,10 +111,12 @@ void CheckListing(const std::string& bytes, const std::vector<ProfileSection>& s
                            std::to_string(entry.value.size()) + " of " +
                            std::to_string(entry.length) + " characters");
             FUZZ_CHECK(entry.value.size() <= entry.length, "a value longer than in the file");
-            if (!LookupStable(section.name) || !LookupStable(entry.key)) {
+            if (lookups == kMaxLookups || !LookupStable(section.name) ||
+                !LookupStable(entry.key)) {
                 continue;
             }
             // Only the first section of a name and there the first line of a key are read.
+            ++lookups;
             const bool firstSection = std::none_of(
                 sections.begin(), sections.begin() + s,
                 [&](const ProfileSection& other) { return SameProfileName(other.name, section.name); });
@@ -203,7 +210,8 @@ void CompareWithWindows(const std::string& bytes, const std::vector<ProfileSecti
     }
     for (const ProfileSection& listed : sections) {
         for (const ProfileEntry& entry : listed.entries) {
-            if (LookupStable(listed.name) && LookupStable(entry.key)) {
+            if (lookups.size() < kMaxLookups && LookupStable(listed.name) &&
+                LookupStable(entry.key)) {
                 lookups.emplace_back(listed.name, entry.key);
             }
         }

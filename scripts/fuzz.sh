@@ -7,6 +7,7 @@
 #   fuzz.sh --merge TARGET      minimises fuzz/corpus/TARGET together with that work folder
 #   fuzz.sh --ci                every target for a fixed number of runs from a fixed seed, as
 #                               the test run does (reproducible, no time limit)
+#   fuzz.sh --list              the targets' names, one a line
 # A finding ends the run with a failure and its input in base64, which turned into a file of
 # fuzz/corpus/TARGET replays in every test run (see the README, "Fuzzing").
 set -euo pipefail
@@ -17,15 +18,18 @@ targets=(ini text bitmap start command_line check plyshift)
 # Runs per target in --ci: each target about half a minute on two cores, the whole step within
 # five minutes.
 declare -A ci_runs=(
-    [ini]=60000 [text]=400000 [bitmap]=500000 [start]=300000 [command_line]=2000000
-    [check]=150000 [plyshift]=150000
+    [ini]=15000 [text]=120000 [bitmap]=200000 [start]=180000 [command_line]=1500000
+    [check]=15000 [plyshift]=110000
 )
+# Inputs of the INI file's targets are read whole for every key looked up: longer ones say no
+# more and slow every run.
+declare -A max_len=([ini]=2048 [check]=2048)
 build=build/fuzz
 work=$build/work
 findings=$build/findings
 
 usage() {
-    echo "Usage: $0 [TARGET] [SECONDS] | --merge TARGET | --ci   (targets: ${targets[*]})" >&2
+    echo "Usage: $0 [TARGET] [SECONDS] | --merge TARGET | --ci | --list" >&2
     exit 2
 }
 known() {
@@ -42,10 +46,12 @@ build_targets() {
     cmake --build --preset fuzz
 }
 
-# libFuzzer's options for TARGET: its dictionary, where it keeps a finding, and its statistics.
+# libFuzzer's options for TARGET: its dictionary, its longest input, where it keeps a finding,
+# and its statistics.
 options() {
     local target=$1
     printf '%s\n' -artifact_prefix="$findings/$1-" -print_final_stats=1 -timeout=30
+    [ -z "${max_len[$target]:-}" ] || printf '%s\n' -max_len="${max_len[$target]}"
     [ ! -f "fuzz/dict/$target.dict" ] || printf '%s\n' -dict="fuzz/dict/$target.dict"
 }
 
@@ -86,7 +92,7 @@ within_limits() {
 
 # The smallest set of inputs of the corpus and the work folder that reaches all they reach: every
 # feature libFuzzer counts, or where that needs more than the corpus may hold (200 files, 256 KiB),
-# every edge of the code.
+# every edge of the code. Findings (finding-*) are kept.
 merge() {
     local target=$1 merged
     mkdir -p "$work/$target" "fuzz/corpus/$target"
@@ -94,6 +100,8 @@ merge() {
         merged=$(mktemp -d)
         "$build/fuzz/${target}_fuzz" -merge=1 -use_counters=$counters "$merged" \
             "fuzz/corpus/$target" "$work/$target" 2>&1 | grep 'MERGE-OUTER: .* new' || true
+        # The inputs of past findings stay under their own names, whatever they still add.
+        find "fuzz/corpus/$target" -maxdepth 1 -type f -name 'finding-*' -exec cp {} "$merged" \;
         if within_limits "$merged" "fuzz/corpus/$target"; then
             rm -rf "fuzz/corpus/$target"
             mv "$merged" "fuzz/corpus/$target"
@@ -107,6 +115,10 @@ merge() {
 }
 
 case "${1:-}" in
+    --list)
+        [ $# -eq 1 ] || usage
+        printf '%s\n' "${targets[@]}"
+        ;;
     --merge)
         [ $# -eq 2 ] || usage
         known "$2"

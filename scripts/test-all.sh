@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything - Linux (Qt launcher), Linux under sanitizers, Windows x86_64, and the
-# release packages from the Linux release build and Windows i686 (the shipping build) - and runs
-# every test: the native ones, the Windows ones under 64-bit Wine, all on a virtual display, and
-# the checks of the packages.
+# Builds everything - Linux (Qt launcher), Linux under sanitizers, Windows x86_64, the fuzz
+# targets under libFuzzer, and the release packages from the Linux release build and Windows i686
+# (the shipping build) - and runs every test: the native ones, the Windows ones under 64-bit Wine,
+# all on a virtual display, the fuzzing from a fixed seed, and the checks of the packages.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -69,7 +69,11 @@ for preset in linux linux-asan win64; do
     [ "$status" -eq 0 ] || exit "$status"
 done
 
-# The two suites outside ctest, one test each.
+# The suites outside ctest: the fuzz targets, one test each, and two of one test each.
+suite_tests[fuzz]=$(scripts/fuzz.sh --list | wc -l)
+step "fuzzing: every target under libFuzzer and the sanitizers, a fixed number of runs each"
+scripts/fuzz.sh --ci
+
 suite_tests[ini-diff]=1
 step "INI readers: ours against Windows' GetPrivateProfileStringA (Wine) over the corpus"
 sh launcher/host/tools/ini_diff.sh build/linux/launcher/host/tools/ini_corpus \
