@@ -62,10 +62,10 @@ void CheckHeader(const std::string& bytes, bool wellFormed) {
     const std::uint32_t size = header->headerSize;
     FUZZ_CHECK(size == 12 || size == 40 || size == 52 || size == 56 || size == 108 || size == 124,
                "info header of " + std::to_string(size) + " bytes");
-    FUZZ_CHECK(header->width >= 1 && header->width <= 16384 && header->height >= 1 &&
-                   header->height <= 16384,
-               "picture of " + std::to_string(header->width) + " x " +
-                   std::to_string(header->height));
+    FUZZ_CHECK(
+        header->width >= 1 && header->width <= 16384 && header->height >= 1 &&
+            header->height <= 16384,
+        "picture of " + std::to_string(header->width) + " x " + std::to_string(header->height));
 }
 
 void CheckFindings(const std::string& bytes, bool wellFormed, pelldrake::PixelSize frame) {

@@ -31,9 +31,10 @@ constexpr const char* kBase = "/media/cd";
 constexpr const char* kPath = "/usr/bin";
 
 // The smallest BMP file the launcher shows: one pixel, 24 bits.
-const std::string kPicture = std::string("BM\x3A\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0"
-                                         "\0\0\0\0\x04\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x33\x66\x99\0",
-                                         58);
+const std::string kPicture = std::string(
+    "BM\x3A\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0"
+    "\0\0\0\0\x04\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x33\x66\x99\0",
+    58);
 
 // The compilation: the launcher's own files where the input asks for them, then files and folders
 // of the input's naming.
@@ -96,9 +97,10 @@ void CheckJson(const CheckReport& report, const std::string& json) {
     for (std::size_t i = 0; i < report.findings.size(); ++i) {
         const Finding& finding = report.findings[i];
         const nlohmann::json& item = findings[i];
-        FUZZ_CHECK(item.at("severity") == (finding.severity == Severity::Error ? "error" : "warning") &&
-                       item.at("where") == finding.where && item.at("message") == finding.message,
-                   "finding " + std::to_string(i) + " in JSON: " + item.dump());
+        FUZZ_CHECK(
+            item.at("severity") == (finding.severity == Severity::Error ? "error" : "warning") &&
+                item.at("where") == finding.where && item.at("message") == finding.message,
+            "finding " + std::to_string(i) + " in JSON: " + item.dump());
     }
     const nlohmann::json& slots = parsed.at("slots");
     FUZZ_CHECK(slots.is_array() && slots.size() == report.slots.size(),
@@ -106,13 +108,13 @@ void CheckJson(const CheckReport& report, const std::string& json) {
     for (std::size_t i = 0; i < report.slots.size(); ++i) {
         const pelldrake::SlotReport& slot = report.slots[i];
         const nlohmann::json& item = slots[i];
-        FUZZ_CHECK(item.at("slot") == slot.slot &&
-                       item.at("title") == pelldrake::DisplayText(slot.title) &&
-                       item.at("windows").at("file") ==
-                           pelldrake::DisplayText(slot.windowsStart.file) &&
-                       item.at("windows").at("parameters") ==
-                           pelldrake::DisplayText(slot.windowsStart.parameters),
-                   "slot " + std::to_string(slot.slot) + " in JSON: " + item.dump());
+        FUZZ_CHECK(
+            item.at("slot") == slot.slot &&
+                item.at("title") == pelldrake::DisplayText(slot.title) &&
+                item.at("windows").at("file") == pelldrake::DisplayText(slot.windowsStart.file) &&
+                item.at("windows").at("parameters") ==
+                    pelldrake::DisplayText(slot.windowsStart.parameters),
+            "slot " + std::to_string(slot.slot) + " in JSON: " + item.dump());
         FUZZ_CHECK(item.at("linux").is_null() == !slot.linuxStart,
                    "slot " + std::to_string(slot.slot) + " in JSON: " + item.dump());
     }
@@ -126,12 +128,13 @@ void CheckSlots(const CheckReport& report, const std::optional<std::string>& ini
     const pelldrake::KeyReader read = pelldrake::LauncherSectionIn(bytes);
     const int visible = ini ? pelldrake::VisibleSlotCount(read("NumButtons")) : 0;
     FUZZ_CHECK(report.slots.size() == static_cast<std::size_t>(visible),
-               std::to_string(report.slots.size()) + " slots reported, " +
-                   std::to_string(visible) + " shown");
+               std::to_string(report.slots.size()) + " slots reported, " + std::to_string(visible) +
+                   " shown");
     for (std::size_t i = 0; i < report.slots.size(); ++i) {
         const pelldrake::SlotReport& slot = report.slots[i];
         const int n = static_cast<int>(i) + 1;
-        FUZZ_CHECK(slot.slot == n, "slot " + std::to_string(slot.slot) + " at " + std::to_string(n));
+        FUZZ_CHECK(slot.slot == n,
+                   "slot " + std::to_string(slot.slot) + " at " + std::to_string(n));
         FUZZ_CHECK(slot.title == read("Game" + std::to_string(n) + "Name"),
                    "title of slot " + std::to_string(n));
         const pelldrake::GameEntry entry = pelldrake::ReadGameEntry(read, n);
@@ -142,11 +145,13 @@ void CheckSlots(const CheckReport& report, const std::optional<std::string>& ini
                    "Windows start of slot " + std::to_string(n) + ": " + slot.windowsStart.file);
         FUZZ_CHECK(slot.linuxStart.has_value() == onLinux, "slot " + std::to_string(n));
         if (slot.linuxStart) {
-            const pelldrake::HostStartPlan plan = pelldrake::PlanGameStart(files, entry, kBase, kPath);
-            FUZZ_CHECK(slot.linuxStart->problem == plan.problem &&
-                           slot.linuxStart->start.has_value() == plan.start.has_value() &&
-                           (!plan.start || slot.linuxStart->start->arguments == plan.start->arguments),
-                       "Linux start of slot " + std::to_string(n) + ": " + plan.problem);
+            const pelldrake::HostStartPlan plan =
+                pelldrake::PlanGameStart(files, entry, kBase, kPath);
+            FUZZ_CHECK(
+                slot.linuxStart->problem == plan.problem &&
+                    slot.linuxStart->start.has_value() == plan.start.has_value() &&
+                    (!plan.start || slot.linuxStart->start->arguments == plan.start->arguments),
+                "Linux start of slot " + std::to_string(n) + ": " + plan.problem);
         }
     }
     FUZZ_CHECK(report.windowsBaseIsPlaceholder == !windowsBase, "placeholders for the base");

@@ -84,9 +84,9 @@ private:
 }  // namespace fuzzing
 
 // FUZZ_CHECK(condition, detail): detail is a std::string built only when the check fails.
-#define FUZZ_CHECK(condition, detail)                                        \
-    do {                                                                     \
-        if (!(condition)) {                                                  \
+#define FUZZ_CHECK(condition, detail)                                          \
+    do {                                                                       \
+        if (!(condition)) {                                                    \
             ::fuzzing::PropertyFailed(__FILE__, __LINE__, #condition, detail); \
-        }                                                                    \
+        }                                                                      \
     } while (false)

@@ -96,13 +96,13 @@ void CheckListing(const std::string& bytes, const std::vector<ProfileSection>& s
     for (std::size_t s = 0; s < sections.size(); ++s) {
         const ProfileSection& section = sections[s];
         FUZZ_CHECK(s == 0 || section.line > lastLine, "header at line " +
-                                                          std::to_string(section.line) +
-                                                          " after " + std::to_string(lastLine));
+                                                          std::to_string(section.line) + " after " +
+                                                          std::to_string(lastLine));
         lastLine = std::max(lastLine, section.line);
         for (std::size_t e = 0; e < section.entries.size(); ++e) {
             const ProfileEntry& entry = section.entries[e];
-            FUZZ_CHECK(entry.line > lastLine, "line " + std::to_string(entry.line) + " after " +
-                                                  std::to_string(lastLine));
+            FUZZ_CHECK(entry.line > lastLine,
+                       "line " + std::to_string(entry.line) + " after " + std::to_string(lastLine));
             lastLine = entry.line;
             FUZZ_CHECK(entry.value.size() < pelldrake::kProfileBufferSize,
                        "value of " + std::to_string(entry.value.size()) + " bytes");
@@ -111,23 +111,23 @@ void CheckListing(const std::string& bytes, const std::vector<ProfileSection>& s
                            std::to_string(entry.value.size()) + " of " +
                            std::to_string(entry.length) + " characters");
             FUZZ_CHECK(entry.value.size() <= entry.length, "a value longer than in the file");
-            if (lookups == kMaxLookups || !LookupStable(section.name) ||
-                !LookupStable(entry.key)) {
+            if (lookups == kMaxLookups || !LookupStable(section.name) || !LookupStable(entry.key)) {
                 continue;
             }
             // Only the first section of a name and there the first line of a key are read.
             ++lookups;
             const bool firstSection = std::none_of(
-                sections.begin(), sections.begin() + s,
-                [&](const ProfileSection& other) { return SameProfileName(other.name, section.name); });
+                sections.begin(), sections.begin() + s, [&](const ProfileSection& other) {
+                    return SameProfileName(other.name, section.name);
+                });
             const bool firstLine = std::none_of(
                 section.entries.begin(), section.entries.begin() + e,
                 [&](const ProfileEntry& other) { return SameProfileName(other.key, entry.key); });
             if (firstSection && firstLine) {
                 const std::string looked = ParseProfileString(bytes, section.name, entry.key);
-                FUZZ_CHECK(looked == entry.value,
-                           "lookup [" + section.name + "] " + entry.key + " gives \"" + looked +
-                               "\", the listing \"" + entry.value + "\"");
+                FUZZ_CHECK(looked == entry.value, "lookup [" + section.name + "] " + entry.key +
+                                                      " gives \"" + looked + "\", the listing \"" +
+                                                      entry.value + "\"");
             }
         }
     }
@@ -204,8 +204,8 @@ void CompareWithWindows(const std::string& bytes, const std::vector<ProfileSecti
     }
     const WindowsProfile windows(bytes);
     std::vector<std::pair<std::string, std::string>> lookups = {{section, key}};
-    for (const char* name : {pelldrake::keys::kName, pelldrake::keys::kNumButtons,
-                             pelldrake::keys::kGameManual}) {
+    for (const char* name :
+         {pelldrake::keys::kName, pelldrake::keys::kNumButtons, pelldrake::keys::kGameManual}) {
         lookups.emplace_back(pelldrake::keys::kSection, name);
     }
     for (const ProfileSection& listed : sections) {
@@ -247,8 +247,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "value of " + std::to_string(looked.size()) + " bytes");
     if (LookupStable(section) && LookupStable(key)) {
         FUZZ_CHECK(looked == ListedValue(sections, section, key),
-                   "lookup [" + section + "] " + key + " gives \"" + looked +
-                       "\", the listing \"" + ListedValue(sections, section, key) + "\"");
+                   "lookup [" + section + "] " + key + " gives \"" + looked + "\", the listing \"" +
+                       ListedValue(sections, section, key) + "\"");
     }
 
     // The launcher's reading and one made from the listing, as the check lists the file.

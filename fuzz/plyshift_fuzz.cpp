@@ -72,7 +72,9 @@ public:
         std::free(buffer);
     }
 
-    std::FILE* Stream() const { return stream; }
+    std::FILE* Stream() const {
+        return stream;
+    }
 
     // Everything written; the stream is closed.
     std::string Written() {
@@ -137,8 +139,8 @@ ModelResult CheckAgainstModel(Mode mode, const std::string& reference, const std
     const ModelResult model = plyshift::test::PerByteModel(mode, reference, input);
     const std::string where = Where(mode, reference, input, blockSize, pipeline);
     FUZZ_CHECK(fast.status == model.status,
-               where + ": status " + std::to_string(static_cast<int>(fast.status)) + ", the rule's " +
-                   std::to_string(static_cast<int>(model.status)));
+               where + ": status " + std::to_string(static_cast<int>(fast.status)) +
+                   ", the rule's " + std::to_string(static_cast<int>(model.status)));
     // A refused run writes nothing, as the rule does.
     FUZZ_CHECK(fast.output == model.output, where + ": the output differs from the rule's");
     return fast;
@@ -153,7 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // first one.
     const std::size_t blockSize = (setting & 1) != 0 ? plyshift::kDefaultBlockSize
                                                      : input.IntegerIn(plyshift::kSumSize + 1, 48);
-    const std::size_t most = (setting & 1) != 0 ? 600 : 3 * plyshift::kHeldReferenceBlocks * blockSize;
+    const std::size_t most =
+        (setting & 1) != 0 ? 600 : 3 * plyshift::kHeldReferenceBlocks * blockSize;
     const std::size_t referenceLength = input.IntegerIn(0, most);
     const std::size_t targetLength = input.IntegerIn(0, most);
     const std::uint8_t range = input.Byte();
@@ -161,7 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string target = Bytes(targetLength, input.Integer<std::uint32_t>(), range);
     const Pipeline pipeline = (setting & 2) != 0 ? Pipeline::ReadAhead : Pipeline::InTurn;
 
-    const ModelResult built = CheckAgainstModel(Mode::Build, reference, target, blockSize, pipeline);
+    const ModelResult built =
+        CheckAgainstModel(Mode::Build, reference, target, blockSize, pipeline);
     if (built.status != Status::Done) {
         return 0;
     }
@@ -194,7 +198,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    Where(Mode::Restore, reference, difference, blockSize, pipeline) +
                        ": the target does not come back");
     } else if (difference.size() < plyshift::kSumSize ||
-               difference.compare(0, plyshift::kSumSize, built.output, 0, plyshift::kSumSize) != 0) {
+               difference.compare(0, plyshift::kSumSize, built.output, 0, plyshift::kSumSize) !=
+                   0) {
         FUZZ_CHECK(restored.status == Status::SumMismatch,
                    Where(Mode::Restore, reference, difference, blockSize, pipeline) +
                        ": a damaged sum was not refused");

@@ -80,8 +80,7 @@ void CheckWindowsStarts(const pelldrake::GameEntry& entry, const std::string& ba
     const std::string drive = baseDir.substr(0, 1);
     const std::string expected = "-c \"mount " + drive + " " + drive + ":\\\" -c " + drive +
                                  ": -c \"cd " + shortBaseDir + "\\" + entry.path + "\" -c \"" +
-                                 entry.exe + " " + entry.cmd +
-                                 "\" -c exit -fullscreen -noconsole";
+                                 entry.exe + " " + entry.cmd + "\" -c exit -fullscreen -noconsole";
     FUZZ_CHECK(dosBox.parameters == expected, "DOSBox's parameters " + dosBox.parameters);
 }
 
@@ -165,8 +164,7 @@ void CheckPlan(const pelldrake::HostFiles& files, const pelldrake::GameEntry& en
     FUZZ_CHECK(pelldrake::IsValidUtf8(plan.problem), "problem not in UTF-8: " + plan.problem);
     if (plan.start) {
         const pelldrake::HostStart& start = *plan.start;
-        FUZZ_CHECK(!start.program.empty() && start.program[0] == '/',
-                   "program " + start.program);
+        FUZZ_CHECK(!start.program.empty() && start.program[0] == '/', "program " + start.program);
         FUZZ_CHECK(!start.directory.empty() && start.directory[0] == '/',
                    "directory " + start.directory);
         FUZZ_CHECK(pelldrake::IsValidUtf8(start.helperFailure),
@@ -177,7 +175,8 @@ void CheckPlan(const pelldrake::HostFiles& files, const pelldrake::GameEntry& en
         FUZZ_CHECK(start.helperFailure.empty() == (start.program == start.file),
                    "a helper's failure for " + start.program + " starting " + start.file);
     }
-    const pelldrake::HostStartPlan again = pelldrake::PlanGameStart(files, entry, kBase, "/usr/bin");
+    const pelldrake::HostStartPlan again =
+        pelldrake::PlanGameStart(files, entry, kBase, "/usr/bin");
     FUZZ_CHECK(again.problem == plan.problem && again.start.has_value() == plan.start.has_value() &&
                    (!plan.start || (again.start->arguments == plan.start->arguments &&
                                     again.start->program == plan.start->program)),

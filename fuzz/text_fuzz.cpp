@@ -42,16 +42,16 @@ struct AccentedLetter {
 };
 
 const AccentedLetter kAccented[] = {
-    {"\xE9", "\xC3\xA9", "e\xCC\x81", "\xC9", "\xC3\x89", "E\xCC\x81"},      // é É
-    {"\xFC", "\xC3\xBC", "u\xCC\x88", "\xDC", "\xC3\x9C", "U\xCC\x88"},      // ü Ü
-    {"\xF1", "\xC3\xB1", "n\xCC\x83", "\xD1", "\xC3\x91", "N\xCC\x83"},      // ñ Ñ
-    {"\xE5", "\xC3\xA5", "a\xCC\x8A", "\xC5", "\xC3\x85", "A\xCC\x8A"},      // å Å
-    {"\xE7", "\xC3\xA7", "c\xCC\xA7", "\xC7", "\xC3\x87", "C\xCC\xA7"},      // ç Ç
-    {"\x9A", "\xC5\xA1", "s\xCC\x8C", "\x8A", "\xC5\xA0", "S\xCC\x8C"},      // š Š
-    {"\xFF", "\xC3\xBF", "y\xCC\x88", "\x9F", "\xC5\xB8", "Y\xCC\x88"},      // ÿ Ÿ
-    {"\xF2", "\xC3\xB2", "o\xCC\x80", "\xD2", "\xC3\x92", "O\xCC\x80"},      // ò Ò
-    {"\xEE", "\xC3\xAE", "i\xCC\x82", "\xCE", "\xC3\x8E", "I\xCC\x82"},      // î Î
-    {"\xFD", "\xC3\xBD", "y\xCC\x81", "\xDD", "\xC3\x9D", "Y\xCC\x81"},      // ý Ý
+    {"\xE9", "\xC3\xA9", "e\xCC\x81", "\xC9", "\xC3\x89", "E\xCC\x81"},  // é É
+    {"\xFC", "\xC3\xBC", "u\xCC\x88", "\xDC", "\xC3\x9C", "U\xCC\x88"},  // ü Ü
+    {"\xF1", "\xC3\xB1", "n\xCC\x83", "\xD1", "\xC3\x91", "N\xCC\x83"},  // ñ Ñ
+    {"\xE5", "\xC3\xA5", "a\xCC\x8A", "\xC5", "\xC3\x85", "A\xCC\x8A"},  // å Å
+    {"\xE7", "\xC3\xA7", "c\xCC\xA7", "\xC7", "\xC3\x87", "C\xCC\xA7"},  // ç Ç
+    {"\x9A", "\xC5\xA1", "s\xCC\x8C", "\x8A", "\xC5\xA0", "S\xCC\x8C"},  // š Š
+    {"\xFF", "\xC3\xBF", "y\xCC\x88", "\x9F", "\xC5\xB8", "Y\xCC\x88"},  // ÿ Ÿ
+    {"\xF2", "\xC3\xB2", "o\xCC\x80", "\xD2", "\xC3\x92", "O\xCC\x80"},  // ò Ò
+    {"\xEE", "\xC3\xAE", "i\xCC\x82", "\xCE", "\xC3\x8E", "I\xCC\x82"},  // î Î
+    {"\xFD", "\xC3\xBD", "y\xCC\x81", "\xDD", "\xC3\x9D", "Y\xCC\x81"},  // ý Ý
 };
 
 // A name built from the input in every spelling the matching must see through.
@@ -117,7 +117,8 @@ void CheckDecoding(const std::string& bytes) {
                                                  std::to_string(units.size()) + " units");
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        FUZZ_CHECK(units[i] == pelldrake::Windows1252ToUnicode(byte), "byte " + std::to_string(byte));
+        FUZZ_CHECK(units[i] == pelldrake::Windows1252ToUnicode(byte),
+                   "byte " + std::to_string(byte));
         const std::optional<unsigned char> back = pelldrake::UnicodeToWindows1252(units[i]);
         FUZZ_CHECK(back && *back == byte, "byte " + std::to_string(byte) + " lost its way back");
     }
@@ -140,8 +141,7 @@ void CheckSpellings(const std::string& pieces) {
                name.hasAccents ? NameMatch::SameText : NameMatch::SameBytes,
                "normal forms C and D");
     CheckMatch(name.composed, name.otherCaseDecomposed,
-               name.hasLetters ? NameMatch::DifferentCase : NameMatch::SameBytes,
-               "the other case");
+               name.hasLetters ? NameMatch::DifferentCase : NameMatch::SameBytes, "the other case");
     // A name of the code page's bytes that happen to form UTF-8 is read as UTF-8.
     if (!pelldrake::IsValidUtf8(name.ansi)) {
         CheckMatch(name.ansi, name.composed, NameMatch::SameText, "Windows-1252 and UTF-8");
