@@ -5,7 +5,7 @@
 #   install-deps.sh package   also the i686 Windows toolchain and Debian's packaging checks
 #   install-deps.sh all       everything: also the tests (with a window manager, a Wayland
 #                             compositor and the Windows dialog font for Wine), the x86_64
-#                             toolchain and Wine
+#                             toolchain and Wine, and clang's libFuzzer for the fuzz targets
 set -euo pipefail
 
 sample=(
@@ -21,6 +21,7 @@ all=(
     "${package[@]}"
     googletest libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
     fonts-wine openbox weston xwayland qt6-wayland groff-base
+    clang libclang-rt-14-dev llvm-14 nlohmann-json3-dev
 )
 
 case "${1:-all}" in

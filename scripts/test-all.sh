@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything - Linux (Qt launcher), Linux under sanitizers, Windows x86_64, and the
-# release packages from the Linux release build and Windows i686 (the shipping build) - and runs
-# every test: the native ones, the Windows ones under 64-bit Wine, all on a virtual display, and
-# the checks of the packages.
+# Builds everything - Linux (Qt launcher), Linux under sanitizers, Windows x86_64, the fuzz
+# targets under libFuzzer, and the release packages from the Linux release build and Windows i686
+# (the shipping build) - and runs every test: the native ones, the Windows ones under 64-bit Wine,
+# all on a virtual display, the fuzzing from a fixed seed, and the checks of the packages.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -74,7 +74,12 @@ for preset in linux linux-asan win64; do
     [ "$status" -eq 0 ] || exit "$status"
 done
 
-# The two checks outside ctest, one test each, added to their suites.
+# The suites outside ctest, added to their labels' counts: the fuzz targets, one test each, and
+# two checks of one test each.
+suite_tests[fuzz]=$((${suite_tests[fuzz]:-0} + $(scripts/fuzz.sh --list | wc -l)))
+step "fuzzing: every target under libFuzzer and the sanitizers, a fixed number of runs each"
+scripts/fuzz.sh --ci
+
 suite_tests[ini-diff]=$((${suite_tests[ini-diff]:-0} + 1))
 step "INI readers: ours against Windows' GetPrivateProfileStringA (Wine) over the corpus"
 sh launcher/host/tools/ini_diff.sh build/linux/launcher/host/tools/ini_corpus \

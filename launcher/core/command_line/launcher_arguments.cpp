@@ -13,6 +13,15 @@ LauncherArguments BadUsage(const std::string& problem) {
     return parsed;
 }
 
+// Help or the version: a folder named before is not run, but the options given before stay, as a
+// program may take one of its own for help as well.
+LauncherArguments Asked(LauncherArguments::Action action, const std::vector<std::string>& options) {
+    LauncherArguments asked;
+    asked.action = action;
+    asked.options = options;
+    return asked;
+}
+
 }  // namespace
 
 LauncherArguments ParseLauncherArguments(const std::vector<std::string>& arguments,
@@ -23,11 +32,9 @@ LauncherArguments ParseLauncherArguments(const std::vector<std::string>& argumen
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
-            parsed.action = LauncherArguments::Action::Help;
-            return parsed;
+            return Asked(LauncherArguments::Action::Help, parsed.options);
         } else if (!optionsEnded && argument == "--version") {
-            parsed.action = LauncherArguments::Action::Version;
-            return parsed;
+            return Asked(LauncherArguments::Action::Version, parsed.options);
         } else if (!optionsEnded && std::find(programOptions.begin(), programOptions.end(),
                                               argument) != programOptions.end()) {
             parsed.options.push_back(argument);

@@ -15,7 +15,8 @@ struct LauncherArguments {
     Action action = Action::Run;
     // Run: the compilation's folder, when one is named.
     std::optional<std::string> folder;
-    // Run: the program's own options that were given, in order.
+    // Run, Help and Version: the program's own options that were given, in order (for Help and
+    // Version those before it).
     std::vector<std::string> options;
     // BadUsage: what is wrong, in a sentence.
     std::string problem;

@@ -24,6 +24,7 @@ TEST(ParseLauncherArguments, TakesOneFolderAndTheUsualOptions) {
         {{"/media/cdrom", "--version"}, Action::Version, std::nullopt},
         // Help wins over what follows, as the first thing asked for.
         {{"--help", "--bogus"}, Action::Help, std::nullopt},
+        {{"-", "--help"}, Action::Help, std::nullopt},
         {{"--bogus"}, Action::BadUsage, std::nullopt},
         {{"-platform", "xcb"}, Action::BadUsage, std::nullopt},
         {{"one", "two"}, Action::BadUsage, std::nullopt},
@@ -33,9 +34,8 @@ TEST(ParseLauncherArguments, TakesOneFolderAndTheUsualOptions) {
         const LauncherArguments parsed = ParseLauncherArguments(c.arguments);
         const std::string name = c.arguments.empty() ? "(none)" : c.arguments.front();
         EXPECT_EQ(parsed.action, c.action) << name;
-        if (c.action == Action::Run) {
-            EXPECT_EQ(parsed.folder, c.folder) << name;
-        }
+        // A folder is kept for a run only.
+        EXPECT_EQ(parsed.folder, c.folder) << name;
         EXPECT_EQ(parsed.problem.empty(), c.action != Action::BadUsage) << name;
     }
 }

@@ -206,7 +206,12 @@ IniEncoding DetectIniEncoding(const std::string& bytes) {
     }
     const std::size_t pairs = sample / 2;
     if (pairs > 0 && std::max(evenNuls, oddNuls) * 2 >= pairs) {
-        return IniEncoding::Utf16WithoutMark;
+        // NUL bytes alone do not make UTF-16: where the reader still finds the launcher's
+        // section, it reads the file as the 8-bit text it is.
+        const std::vector<ProfileSection> sections = ListProfileSections(bytes);
+        if (std::none_of(sections.begin(), sections.end(), IsLauncherSection)) {
+            return IniEncoding::Utf16WithoutMark;
+        }
     }
     return IniEncoding::Ansi;
 }

@@ -24,6 +24,8 @@ TEST(DetectIniEncodingTest, TellsTheFormsWindowsReadsDifferently) {
         {"[\0L\0a\0u\0n\0"s, IniEncoding::Utf16WithoutMark},
         {"\0[\0L\0a\0u\0n"s, IniEncoding::Utf16WithoutMark},
         {"[Launcher]\r\nName=A\0B\r\n"s, IniEncoding::Ansi},
+        // As many NUL bytes as UTF-16 would have, but the reader finds the section.
+        {std::string(40, '\0') + "\n[Launcher]\nNumButtons=1\n", IniEncoding::Ansi},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DetectIniEncoding(c.bytes), c.encoding) << c.bytes;
