@@ -15,9 +15,7 @@
 #include "fuzz_input.h"
 
 #ifdef _WIN32
-#include <windows.h>
-
-#include <cstdio>
+#include "windows_profile.h"
 #endif
 
 namespace {
@@ -160,35 +158,6 @@ bool SameValues(const pelldrake::LauncherValues& a, const pelldrake::LauncherVal
 }
 
 #ifdef _WIN32
-// The bytes in a file of their own (a new name each time: the profile reader caches files by
-// name and time), read by Windows' profile reader.
-class WindowsProfile {
-public:
-    explicit WindowsProfile(const std::string& bytes) {
-        static unsigned counter = 0;
-        char folder[MAX_PATH];
-        const DWORD length = GetTempPathA(MAX_PATH, folder);
-        FUZZ_CHECK(length > 0 && length < MAX_PATH, "no temporary folder");
-        path = std::string(folder) + "pelldrake_ini_fuzz_" + std::to_string(GetCurrentProcessId()) +
-               "_" + std::to_string(counter++) + ".ini";
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        FUZZ_CHECK(file != nullptr, "cannot write " + path);
-        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-        FUZZ_CHECK(std::fclose(file) == 0 && written, "cannot write " + path);
-    }
-    ~WindowsProfile() { DeleteFileA(path.c_str()); }
-
-    std::string Read(const std::string& section, const std::string& key) const {
-        char buffer[pelldrake::kProfileBufferSize] = "";
-        GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer, sizeof buffer,
-                                 path.c_str());
-        return buffer;
-    }
-
-private:
-    std::string path;
-};
-
 // Where our reader and Windows' are known to part: a UTF-16 file of an odd length, whose last
 // byte Windows completes with whatever memory follows, and characters the code page lacks, for
 // which Windows picks a similar-looking one where we write '?'.
@@ -202,7 +171,7 @@ void CompareWithWindows(const std::string& bytes, const std::vector<ProfileSecti
     if (!WindowsComparable(bytes)) {
         return;
     }
-    const WindowsProfile windows(bytes);
+    const fuzzing::WindowsProfile windows(bytes);
     std::vector<std::pair<std::string, std::string>> lookups = {{section, key}};
     for (const char* name :
          {pelldrake::keys::kName, pelldrake::keys::kNumButtons, pelldrake::keys::kGameManual}) {

@@ -12,6 +12,15 @@ namespace pelldrake {
 // The rules are those of GetPrivateProfileStringA as Wine 8 implements it (ANSI code page 1252),
 // the one Windows reader our tests can run; where real Windows is known or suspected to differ,
 // the comment says so.
+
+// Besides blank and tab, the reader trims vertical tab, form feed, the old end-of-file mark 0x1A
+// and (in the caller's names, the only place they can stand) CR and LF; it leaves the
+// non-breaking space and all other Unicode spaces alone.
+bool IsProfileSpace(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == 0x0B || c == 0x0C || c == u'\r' ||
+           c == 0x1A;
+}
+
 namespace {
 
 using Text = std::u16string;
@@ -55,14 +64,6 @@ Text DecodeFile(const std::string& bytes) {
         return text;
     }
     return FromAnsi(bytes);
-}
-
-// Besides blank and tab, the reader trims vertical tab, form feed, the old end-of-file mark 0x1A
-// and (in the caller's names, the only place they can stand) CR and LF; it leaves the
-// non-breaking space and all other Unicode spaces alone.
-bool IsProfileSpace(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == 0x0B || c == 0x0C || c == u'\r' ||
-           c == 0x1A;
 }
 
 TextView Trim(TextView text) {
@@ -247,6 +248,18 @@ std::vector<ProfileSection> ListProfileSections(const std::string& fileBytes) {
                                                        FitsCodePage(whole), line.number});
     }
     return sections;
+}
+
+ProfileLine ReadProfileLine(const std::string& ansiLine) {
+    const Text text = FromAnsi(ansiLine);
+    const TextView line = Trim(text);
+    if (line.empty()) {
+        return ProfileLine{ProfileLine::Kind::kBlank, std::string()};
+    }
+    if (const std::optional<TextView> name = SectionName(line)) {
+        return ProfileLine{ProfileLine::Kind::kHeader, ToAnsi(*name)};
+    }
+    return ProfileLine{ProfileLine::Kind::kKey, ToAnsi(ReadEntry(line).key)};
 }
 
 bool SameProfileName(const std::string& a, const std::string& b) {

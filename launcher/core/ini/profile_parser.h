@@ -37,6 +37,18 @@ struct ProfileSection {
 // first section of a name, and there only the first line of a key.
 std::vector<ProfileSection> ListProfileSections(const std::string& fileBytes);
 
+// Whether the reader trims c from both ends of names and values.
+bool IsProfileSpace(char16_t c);
+
+// What the profile reader makes of one line of a file in the ANSI code page, the line given
+// without its line end.
+struct ProfileLine {
+    enum class Kind { kBlank, kHeader, kKey };
+    Kind kind;
+    std::string name;  // the section's or the key's, as the reader holds it; "" for a blank line
+};
+ProfileLine ReadProfileLine(const std::string& ansiLine);
+
 // Whether the profile reader takes two section or key names as it holds them (as listed, in the
 // ANSI code page) for the same.
 bool SameProfileName(const std::string& a, const std::string& b);

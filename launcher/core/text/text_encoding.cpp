@@ -159,6 +159,26 @@ std::string Windows1252ToUtf8(const std::string& bytes) {
     return utf8;
 }
 
+Windows1252Text Utf8ToWindows1252(const std::string& utf8) {
+    Windows1252Text text;
+    text.bytes.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const Decoded decoded = DecodeAt(utf8, pos);
+        const std::optional<unsigned char> byte =
+            decoded.wellFormed && decoded.codePoint < 0x10000
+                ? UnicodeToWindows1252(static_cast<char16_t>(decoded.codePoint))
+                : std::nullopt;
+        if (!byte) {
+            text.bytes.clear();
+            text.outside = decoded.wellFormed ? utf8.substr(pos, decoded.length) : "\uFFFD";
+            return text;
+        }
+        text.bytes += static_cast<char>(*byte);
+        pos += decoded.length;
+    }
+    return text;
+}
+
 std::string DisplayText(const std::string& iniBytes) {
     return IsValidUtf8(iniBytes) ? iniBytes : Windows1252ToUtf8(iniBytes);
 }

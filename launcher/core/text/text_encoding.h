@@ -20,6 +20,14 @@ bool IsValidUtf8(const std::string& bytes);
 // Windows-1252 bytes as UTF-8.
 std::string Windows1252ToUtf8(const std::string& bytes);
 
+// Text typed or shown in UTF-8, in Windows-1252: its bytes, or the first character (in UTF-8) that
+// the code page has no byte for. Malformed UTF-8 counts as such a character, U+FFFD.
+struct Windows1252Text {
+    std::string bytes;
+    std::optional<std::string> outside;
+};
+Windows1252Text Utf8ToWindows1252(const std::string& utf8);
+
 // INI text as UTF-8 for display: bytes that are valid UTF-8 stay as they are, all others are read
 // as Windows-1252.
 std::string DisplayText(const std::string& iniBytes);

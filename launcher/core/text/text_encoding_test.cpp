@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace pelldrake {
@@ -117,6 +118,33 @@ TEST(DisplayTextTest, ShowsUtf8AsItIsAndAnythingElseAsWindows1252) {
 TEST(Windows1252ToUtf8Test, ReadsEveryByteAsWindows1252EvenInUtf8Text) {
     EXPECT_EQ(Windows1252ToUtf8("Kr\xC3\xB6te"), "Kr\xC3\x83\xC2\xB6te");
     EXPECT_EQ(Windows1252ToUtf8("Kr\xF6te \x80"), "Kr\xC3\xB6te \xE2\x82\xAC");
+}
+
+TEST(Utf8ToWindows1252Test, WritesWhatTheCodePageHoldsAndNamesTheFirstCharacterItLacks) {
+    struct Case {
+        std::string utf8;
+        std::string bytes;
+        std::optional<std::string> outside;
+    };
+    const Case cases[] = {
+        {"", "", std::nullopt},
+        {"Gr\xC3\xB6\xC3\x9F"
+         "e",
+         "Gr\xF6\xDF"
+         "e",
+         std::nullopt},
+        {"\xE2\x82\xAC \xC2\x81 \xC5\xB8", "\x80 \x81 \x9F", std::nullopt},
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         "", "\xC5\x81"},
+        {"ok \xF0\x9F\x98\x80", "", "\xF0\x9F\x98\x80"},
+        {"bad \xFF", "", "\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        const Windows1252Text text = Utf8ToWindows1252(c.utf8);
+        EXPECT_EQ(text.bytes, c.bytes) << c.utf8;
+        EXPECT_EQ(text.outside, c.outside) << c.utf8;
+    }
 }
 
 }  // namespace

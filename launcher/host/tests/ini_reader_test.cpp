@@ -13,9 +13,10 @@
 #endif
 
 #include "core/ini/profile_parser.h"
-#include "testing/scratch_folder.h"
+#include "core/ini/profile_writer.h"
 #include "host/tools/ini_corpus_writer.h"
 #include "ini_corpus.h"
+#include "testing/scratch_folder.h"
 
 namespace pelldrake {
 namespace {
@@ -25,7 +26,6 @@ namespace fs = std::filesystem;
 // A folder of its own for each test.
 class IniReaderTest : public testing::Test {
 protected:
-
     std::string PathOf(const std::string& name) const { return (folder / name).string(); }
 
     void Write(const std::string& name, const std::string& bytes) const {
@@ -80,6 +80,30 @@ TEST_F(IniReaderTest, APathWrittenTheWindowsWayNamesTheFileRegardlessOfCase) {
     IniReader reader;
     reader.SetFile(folder.string() + "\\PELLDRAKE.INI");
     EXPECT_EQ(reader.ReadString("Name", "Launcher"), "found");
+}
+
+// What the writer writes, the platform's reader (GetPrivateProfileStringA, built for Windows)
+// reads back: every tricky value set in every file of the corpus the writer may rewrite, in
+// place of an old value and as a new key. Each file has a name of its own, so no reader's cache
+// can stand in for the file.
+TEST_F(IniReaderTest, ReadsBackEveryValueTheWriterWrote) {
+    int written = 0;
+    for (const testdata::IniCorpusFile& file : testdata::IniCorpus()) {
+        if (file.kind != testdata::IniFileKind::kFile || testdata::HasByteOrderMark(file.bytes)) {
+            continue;
+        }
+        for (const std::string& value : testdata::TrickyProfileValues()) {
+            const ProfileRewrite rewrite =
+                RewriteProfile(file.bytes, "Launcher", {{"Name", value}, {"Game7Cmd", value}});
+            ASSERT_TRUE(rewrite.refusals.empty()) << file.name;
+            const std::string name = "written" + std::to_string(written++) + ".ini";
+            Write(name, rewrite.bytes);
+            IniReader reader;
+            reader.SetFile(PathOf(name));
+            EXPECT_EQ(reader.ReadString("Name", "Launcher"), value) << file.name;
+            EXPECT_EQ(reader.ReadString("Game7Cmd", "Launcher"), value) << file.name;
+        }
+    }
 }
 
 #ifdef _WIN32

@@ -1,6 +1,5 @@
 #include "ini_corpus.h"
 
-
 namespace pelldrake::testdata {
 
 namespace {
@@ -470,6 +469,41 @@ std::vector<IniCorpusFile> MakeCorpus() {
 const std::vector<IniCorpusFile>& IniCorpus() {
     static const std::vector<IniCorpusFile> corpus = MakeCorpus();
     return corpus;
+}
+
+const std::vector<std::string>& TrickyProfileValues() {
+    static const std::vector<std::string> values = {
+        "",
+        "plain",
+        " leading blank",
+        "trailing blank ",
+        "\ttab\t",
+        "\"quoted\"",
+        "'single'",
+        "\"",
+        "'",
+        "\"\"",
+        "\"half",
+        "half'",
+        "\"mixed'",
+        "a=b=c",
+        "[Launcher]",
+        ";not a comment",
+        "\x1A"
+        "end mark",
+        "\x0B\x0C",
+        "Gr\xF6\xDF"
+        "e \x80 \x81 \x9D \xFF",
+        std::string(254, 'x'),
+        " " + std::string(252, 'x'),
+        "\"" + std::string(251, 'x') + "\"",
+    };
+    return values;
+}
+
+bool HasByteOrderMark(const std::string& bytes) {
+    return bytes.rfind(kUtf8Bom, 0) == 0 || bytes.rfind("\xFF\xFE", 0) == 0 ||
+           bytes.rfind("\xFE\xFF", 0) == 0;
 }
 
 }  // namespace pelldrake::testdata

@@ -26,4 +26,12 @@ struct IniCorpusFile {
 // Files that each exercise a rule of the Windows profile reader.
 const std::vector<IniCorpusFile>& IniCorpus();
 
+// Values, in the ANSI code page, that the reader would trim, unquote, cut or stop at if they were
+// written as they stand: what a writer must write so that they read back.
+const std::vector<std::string>& TrickyProfileValues();
+
+// Whether bytes begin with a byte-order mark, which makes the reader take them for UTF-8 or
+// UTF-16 rather than the ANSI code page.
+bool HasByteOrderMark(const std::string& bytes);
+
 }  // namespace pelldrake::testdata
