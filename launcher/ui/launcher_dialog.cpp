@@ -1,10 +1,13 @@
 #include "ui/launcher_dialog.h"
 
-#include "host/base_directory.h"
+#include <utility>
+
 #include "core/ini/launcher_keys.h"
 #include "core/ini/launcher_values.h"
 #include "core/ini/slot_count.h"
 #include "core/start/start_command.h"
+#include "host/base_directory.h"
+#include "host/ini_reader.h"
 #include "res/resource.h"
 #include "ui/about_dialog.h"
 
@@ -31,20 +34,38 @@ Point CenteredIconOrigin(const Rect& client, Size icon) {
     return Point{(client.Width() - icon.width + 1) / 2, (client.Height() - icon.height + 1) / 2};
 }
 
-LauncherDialog::LauncherDialog(Dialog* parent) : Dialog(IDD_LAUNCHER, parent) {
+LauncherSource CurrentFolderSource() {
+    IniReader reader;
+    reader.SetFile(keys::kIniFile);
+    return LauncherSource{
+        []() -> std::optional<std::string> {
+            std::string currentDirectory = CurrentDirectory();
+            if (currentDirectory.empty()) {
+                return std::nullopt;
+            }
+            return currentDirectory;
+        },
+        [reader](const std::string& key) { return reader.ReadString(key, keys::kSection); },
+        [](Bitmap& bitmap) { bitmap.LoadFromFile(keys::kArtFile); },
+    };
+}
+
+LauncherDialog::LauncherDialog(Dialog* parent) : LauncherDialog(parent, CurrentFolderSource()) {}
+
+LauncherDialog::LauncherDialog(Dialog* parent, LauncherSource source)
+    : Dialog(IDD_LAUNCHER, parent), source(std::move(source)) {
     appIcon.LoadFromResource(IDI_LAUNCHER);
 }
 
 bool LauncherDialog::OnInitDialog() {
     Dialog::OnInitDialog();
 
-    std::string currentDirectory = CurrentDirectory();
-    if (currentDirectory.empty()) {
+    baseDir = source.baseDirectory();
+    if (!baseDir) {
         // Without a base directory there is nothing to start from: the template stays as
         // it is and every start does nothing.
         return false;
     }
-    baseDir = currentDirectory;
 
     if (HasSystemMenu()) {
         const std::string aboutText = platform::LoadStringResource(IDS_ABOUT_MENU);
@@ -54,14 +75,13 @@ bool LauncherDialog::OnInitDialog() {
         }
     }
 
-    artBitmap.LoadFromFile(keys::kArtFile);
+    source.loadPicture(artBitmap);
 
     SetIcon(appIcon, true);
     SetIcon(appIcon, false);
 
-    iniReader.SetFile(keys::kIniFile);
-    const std::string title = iniReader.ReadString(keys::kName, keys::kSection);
-    const int count = VisibleSlotCount(iniReader.ReadString(keys::kNumButtons, keys::kSection));
+    const std::string title = source.read(keys::kName);
+    const int count = VisibleSlotCount(source.read(keys::kNumButtons));
 
     SetCaption(title);
     NamePicture(IDC_ART_FRAME, title);
@@ -71,8 +91,7 @@ bool LauncherDialog::OnInitDialog() {
         HideControl(*this, TitleId(slot));
     }
     for (int slot = 1; slot <= count; ++slot) {
-        SetItemText(TitleId(slot),
-                    iniReader.ReadString(keys::SlotKey(slot, "Name"), keys::kSection));
+        SetItemText(TitleId(slot), source.read(keys::SlotKey(slot, "Name")));
     }
     return true;
 }
@@ -105,7 +124,7 @@ bool LauncherDialog::StartGame(int slot) {
     if (!baseDir) {
         return true;
     }
-    const GameEntry entry = ReadGameEntry(LauncherSectionOf(iniReader), slot);
+    const GameEntry entry = ReadGameEntry(source.read, slot);
 
     if (IsDosBoxStart(entry.prog)) {
         StartInDosBox(entry.path, entry.exe, *baseDir, entry.cmd);
@@ -149,7 +168,7 @@ void LauncherDialog::OpenManual() {
     if (!baseDir) {
         return;
     }
-    const std::string manual = iniReader.ReadString(keys::kGameManual, keys::kSection);
+    const std::string manual = source.read(keys::kGameManual);
     ShellStart(kManualsFolder, manual, *baseDir, "");
 }
 

@@ -1,18 +1,35 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "host/ini_reader.h"
+#include "core/ini/key_reader.h"
 #include "ui/platform.h"
 
 namespace pelldrake::ui {
+
+// Where a launcher dialog takes the compilation it shows and starts.
+struct LauncherSource {
+    // The compilation's folder, the base directory of every start; none where it is unknown.
+    std::function<std::optional<std::string>()> baseDirectory;
+    // The values of the INI file's launcher section, read anew at every use.
+    KeyReader read;
+    // Loads the compilation's picture into the bitmap; one that cannot be loaded leaves it empty.
+    std::function<void(Bitmap&)> loadPicture;
+};
+
+// The compilation the launcher runs in: the current directory, its .\Pelldrake.ini and its
+// gameart.bmp.
+LauncherSource CurrentFolderSource();
 
 // The launcher's only window: a titled slot with a Start button per game, the compilation's
 // picture, the manual button, the quit button and the close-on-start check box.
 class LauncherDialog : public Dialog {
 public:
+    // The compilation of the current directory.
     explicit LauncherDialog(Dialog* parent);
+    LauncherDialog(Dialog* parent, LauncherSource source);
 
     // Reads slot n's start values from the INI file now and starts the game. Returns true.
     bool StartGame(int slot);
@@ -37,9 +54,9 @@ private:
 
     Icon appIcon;
     int closeOnStart = 0;
-    // The current directory when the dialog opened; none if it could not be determined.
+    LauncherSource source;
+    // The base directory when the dialog opened; none if it could not be determined.
     std::optional<std::string> baseDir;
-    IniReader iniReader;
     Bitmap artBitmap;
 };
 

@@ -7,6 +7,7 @@
 #include "ui/qt/accessibility_qt.h"
 #include "ui/qt/dialog_controls_qt.h"
 #include "ui/qt/dialog_window_qt.h"
+#include "ui/qt/embedded_dialog_qt.h"
 #include "ui/qt/impl_qt.h"
 #include "ui/qt/modal_loop_qt.h"
 #include "ui/qt/texts_qt.h"
@@ -62,6 +63,73 @@ Dialog::Dialog(int templateId, Dialog* parent)
 
 Dialog::~Dialog() = default;
 
+namespace qt {
+
+namespace {
+
+// Builds the dialog's window from its template, as a window of its own over ownerWindow or, where
+// embedded, as a child of host.
+DialogWindow* BuildWindow(Dialog& dialog, const res::DialogTemplate& dialogTemplate,
+                          QWidget* parentWidget, bool embedded) {
+    Dialog::Impl& impl = dialog.GetImpl();
+    auto* window = new DialogWindow(dialog, parentWidget, dialogTemplate.appWindow);
+    if (embedded) {
+        window->setWindowFlags(Qt::Widget);
+    }
+    window->setFont(DialogFont(dialogTemplate));
+    impl.window = window;
+    impl.ended = false;
+    impl.result = -1;
+    SetCaptionText(*window, dialogTemplate.caption);
+    BuildControls(dialog, dialogTemplate, window);
+    openDialogs.push_back(&dialog);
+    return window;
+}
+
+// Shows the window once OnInitDialog has run, the first tab stop focused where it asked so.
+void ShowWindow(Dialog::Impl& impl, QWidget* window, bool focusFirst) {
+    // Over the texts the dialog opens with, such as the About box's notice.
+    FitDialogFont(impl, window);
+    window->show();
+    if (focusFirst) {
+        if (QWidget* first = FirstTabStop(impl)) {
+            first->setFocus(Qt::TabFocusReason);
+        }
+    }
+}
+
+void ReleaseWindow(Dialog& dialog) {
+    Dialog::Impl& impl = dialog.GetImpl();
+    openDialogs.erase(std::find(openDialogs.begin(), openDialogs.end(), &dialog));
+    impl.owner = nullptr;
+    QWidget* window = impl.window;
+    impl.window = nullptr;
+    impl.controls.clear();
+    impl.systemMenu.clear();
+    delete window;
+}
+
+}  // namespace
+
+bool OpenEmbedded(Dialog& dialog, int templateId, QWidget* host,
+                  const std::function<bool()>& init) {
+    const res::DialogTemplate* dialogTemplate = res::FindDialogTemplate(templateId);
+    if (dialogTemplate == nullptr || dialog.GetImpl().window != nullptr) {
+        return false;
+    }
+    QWidget* window = BuildWindow(dialog, *dialogTemplate, host, true);
+    ShowWindow(dialog.GetImpl(), window, init());
+    return true;
+}
+
+void CloseEmbedded(Dialog& dialog) {
+    if (dialog.GetImpl().window != nullptr) {
+        ReleaseWindow(dialog);
+    }
+}
+
+}  // namespace qt
+
 int Dialog::DoModal() {
     const res::DialogTemplate* dialogTemplate = res::FindDialogTemplate(templateId);
     if (dialogTemplate == nullptr || impl->window != nullptr) {
@@ -69,44 +137,23 @@ int Dialog::DoModal() {
     }
 
     impl->owner = qt::OwnerOf(*this);
-    QWidget* ownerWindow =
-        impl->owner != nullptr ? qt::WindowOf(*impl->owner) : nullptr;
-    auto* window = new qt::DialogWindow(*this, ownerWindow, dialogTemplate->appWindow);
-    window->setFont(qt::DialogFont(*dialogTemplate));
-    impl->window = window;
-    impl->ended = false;
-    impl->result = -1;
-    qt::SetCaptionText(*window, dialogTemplate->caption);
-    qt::BuildControls(*this, *dialogTemplate, window);
+    QWidget* ownerWindow = impl->owner != nullptr ? qt::WindowOf(*impl->owner) : nullptr;
+    qt::DialogWindow* window = qt::BuildWindow(*this, *dialogTemplate, ownerWindow, false);
     if (impl->owner != nullptr) {
         // The owner takes no input while this dialog runs, as the framework's DoModal disables
         // it.
         window->setWindowModality(Qt::WindowModal);
     }
-    qt::openDialogs.push_back(this);
 
     qt::ModalLoop loop;
     impl->loop = &loop;
     const bool focusFirst = OnInitDialog();
     if (!impl->ended && !qt::QuitRequested()) {
-        // Over the texts the dialog opens with, such as the About box's notice.
-        qt::FitDialogFont(*impl, window);
-        window->show();
-        if (focusFirst) {
-            if (QWidget* first = qt::FirstTabStop(*impl)) {
-                first->setFocus(Qt::TabFocusReason);
-            }
-        }
+        qt::ShowWindow(*impl, window, focusFirst);
         loop.Run();
     }
     impl->loop = nullptr;
-
-    qt::openDialogs.erase(std::find(qt::openDialogs.begin(), qt::openDialogs.end(), this));
-    impl->owner = nullptr;
-    impl->window = nullptr;
-    impl->controls.clear();
-    impl->systemMenu.clear();
-    delete window;
+    qt::ReleaseWindow(*this);
     return impl->ended ? impl->result : -1;
 }
 

@@ -5,16 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
-#include <cstdlib>
-#include <utility>
 #include <vector>
 
-#include "host/base_directory.h"
-#include "core/files/host_path.h"
-#include "host/disk_files.h"
 #include "core/command_line/launcher_arguments.h"
+#include "core/files/host_path.h"
+#include "host/base_directory.h"
+#include "host/disk_files.h"
 #include "ui/launcher_app.h"
 #include "ui/qt/compilation_chooser_qt.h"
+#include "ui/qt/display_guard_qt.h"
 
 namespace {
 
@@ -31,30 +30,6 @@ bool OpenFolder(const std::string& folder) {
     std::fprintf(stderr, "%s: cannot open the folder '%s': %s\n", kCommand, folder.c_str(),
                  refusal->systemText.c_str());
     return false;
-}
-
-// Qt's messages while it connects to the display, held back until it has connected.
-std::vector<QString> heldMessages;
-
-// Where Qt cannot connect to a display, it prints a screenful that ends in advice to reinstall
-// and an abort; one line of ours says instead what is wrong.
-void HoldMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
-    if (type != QtFatalMsg) {
-        heldMessages.push_back(text);
-        return;
-    }
-    const bool named = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-    std::fprintf(stderr, "%s: %s\n", kCommand,
-                 named ? "cannot open the display that DISPLAY or WAYLAND_DISPLAY names"
-                       : "no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    std::_Exit(2);
-}
-
-void ReleaseHeldMessages() {
-    qInstallMessageHandler(nullptr);
-    for (const QString& text : std::exchange(heldMessages, {})) {
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    }
 }
 
 }  // namespace
@@ -95,9 +70,9 @@ int main(int argc, char** argv) {
 
     // Qt takes none of the arguments: they are ours.
     int qtArgc = argc > 0 ? 1 : 0;
-    qInstallMessageHandler(HoldMessage);
+    pelldrake::ui::qt::GuardDisplayConnection(kCommand);
     QApplication application(qtArgc, argv);
-    ReleaseHeldMessages();
+    pelldrake::ui::qt::ReleaseDisplayGuard();
     // Hiding the launcher during a game or closing a message box must not end the
     // application: only the launcher's own logic ends it.
     QApplication::setQuitOnLastWindowClosed(false);
