@@ -16,12 +16,13 @@ fail() {
     exit 1
 }
 
-echo "The Debian package holds the commands, the desktop entry, the icon, man pages and docs."
+echo "The Debian package holds the commands, the desktop entries, the icon, man pages and docs."
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$work/files"
-for file in usr/bin/pelldrake usr/bin/pelldrake-check usr/bin/plyshift \
-    usr/share/applications/pelldrake.desktop usr/share/icons/hicolor/48x48/apps/pelldrake.png \
+for file in usr/bin/pelldrake usr/bin/pelldrake-check usr/bin/pelldrake-studio usr/bin/plyshift \
+    usr/share/applications/pelldrake.desktop usr/share/applications/pelldrake-studio.desktop \
+    usr/share/icons/hicolor/48x48/apps/pelldrake.png \
     usr/share/man/man1/pelldrake.1.gz usr/share/man/man1/pelldrake-check.1.gz \
-    usr/share/man/man1/plyshift.1.gz usr/share/doc/pelldrake/copyright \
+    usr/share/man/man1/pelldrake-studio.1.gz usr/share/man/man1/plyshift.1.gz usr/share/doc/pelldrake/copyright \
     usr/share/doc/pelldrake/changelog.Debian.gz; do
     grep -qx "$file" "$work/files" || fail "$file is not in the package"
 done
@@ -38,8 +39,10 @@ done
 echo "lintian finds no error; the desktop entry is valid."
 lintian --fail-on error "$deb"
 dpkg -x "$deb" "$work/tree"
-desktop-file-validate "$work/tree/usr/share/applications/pelldrake.desktop"
-for program in pelldrake pelldrake-check plyshift; do
+for entry in pelldrake pelldrake-studio; do
+    desktop-file-validate "$work/tree/usr/share/applications/$entry.desktop"
+done
+for program in pelldrake pelldrake-check pelldrake-studio plyshift; do
     ! readelf --section-headers "$work/tree/usr/bin/$program" | grep -qE '\.symtab|\.debug_' ||
         fail "$program is not stripped"
 done

@@ -1,0 +1,81 @@
+// pelldrake-studio [FOLDER]: the publisher's editor of a compilation, opened on FOLDER, or on a
+// folder the user chooses.
+#include <QApplication>
+#include <QFileDialog>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/command_line/launcher_arguments.h"
+#include "host/base_directory.h"
+#include "studio/qt/studio_document.h"
+#include "studio/qt/studio_window.h"
+#include "ui/qt/display_guard_qt.h"
+
+namespace {
+
+constexpr const char* kCommand = "pelldrake-studio";
+
+std::string Usage() {
+    return std::string("Usage: ") + kCommand +
+           " [FOLDER]\n"
+           "Edits the compilation in FOLDER (its Pelldrake.ini, as the launcher reads it), shows\n"
+           "it as the player will see it and checks it as you type. Without FOLDER, asks for one.\n"
+           "\n"
+           "  -h, --help     show this help and end\n"
+           "      --version  show the version and end\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using pelldrake::LauncherArguments;
+    const LauncherArguments arguments =
+        pelldrake::ParseLauncherArguments(std::vector<std::string>(argv + 1, argv + argc));
+    switch (arguments.action) {
+        case LauncherArguments::Action::Help:
+            std::fputs(Usage().c_str(), stdout);
+            return 0;
+        case LauncherArguments::Action::Version:
+            std::printf("%s %s\n", kCommand, PELLDRAKE_VERSION);
+            return 0;
+        case LauncherArguments::Action::BadUsage:
+            std::fprintf(stderr, "%s: %s\n%s", kCommand, arguments.problem.c_str(),
+                         Usage().c_str());
+            return 2;
+        case LauncherArguments::Action::Run:
+            break;
+    }
+
+    // A folder that cannot be opened is said before any window, as no display is needed for it.
+    if (arguments.folder) {
+        if (const std::optional<pelldrake::FolderRefusal> refusal =
+                pelldrake::EnterFolder(*arguments.folder)) {
+            std::fprintf(stderr, "%s: cannot open the folder '%s': %s\n", kCommand,
+                         arguments.folder->c_str(), refusal->systemText.c_str());
+            return 2;
+        }
+    }
+
+    int qtArgc = argc > 0 ? 1 : 0;
+    pelldrake::ui::qt::GuardDisplayConnection(kCommand);
+    QApplication application(qtArgc, argv);
+    pelldrake::ui::qt::ReleaseDisplayGuard();
+    QApplication::setApplicationName(kCommand);
+
+    pelldrake::studio::StudioDocument document;
+    pelldrake::studio::StudioWindow window(document);
+    // A named folder is the current directory by now, whatever path named it.
+    const QString folder = arguments.folder
+                               ? QString::fromStdString(pelldrake::CurrentDirectory())
+                               : QFileDialog::getExistingDirectory(nullptr, "Open a compilation");
+    if (folder.isEmpty()) {
+        return 0;
+    }
+    if (const std::optional<QString> why = document.Open(folder)) {
+        std::fprintf(stderr, "%s: cannot open %s\n", kCommand, why->toLocal8Bit().constData());
+        return 2;
+    }
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,88 @@
+#include "studio/qt/preview_dialog.h"
+
+#include <cstdlib>
+
+#include "core/ini/launcher_keys.h"
+#include "core/ini/launcher_values.h"
+#include "core/ini/profile_parser.h"
+#include "core/start/start_plan.h"
+#include "host/disk_files.h"
+#include "res/resource.h"
+#include "ui/posix/process_posix.h"
+#include "ui/qt/embedded_dialog_qt.h"
+
+namespace pelldrake::studio {
+
+namespace {
+
+ui::LauncherSource SourceOf(const std::shared_ptr<const PreviewSource>& source) {
+    return ui::LauncherSource{
+        [source]() -> std::optional<std::string> { return source->baseDir; },
+        [source](const std::string& key) {
+            return ParseProfileString(source->iniBytes, keys::kSection, key);
+        },
+        [source](ui::Bitmap& bitmap) { ui::qt::LoadBitmapBytes(bitmap, source->pictureBytes); },
+    };
+}
+
+}  // namespace
+
+PreviewDialog::PreviewDialog(std::shared_ptr<const PreviewSource> source)
+    : LauncherDialog(nullptr, SourceOf(source)), source(std::move(source)) {}
+
+void PreviewDialog::ShowIn(QWidget* host) {
+    ui::qt::OpenEmbedded(*this, IDD_LAUNCHER, host, [this] { return OnInitDialog(); });
+}
+
+void PreviewDialog::Close() {
+    ui::qt::CloseEmbedded(*this);
+}
+
+bool PreviewDialog::TrySlot(int slot) {
+    const GameEntry entry = ReadGameEntry(
+        [this](const std::string& key) {
+            return ParseProfileString(source->iniBytes, keys::kSection, key);
+        },
+        slot);
+    const HostStartPlan plan =
+        PlanGameStart(DiskFiles(), entry, source->baseDir, std::getenv("PATH"));
+    if (!plan.start) {
+        ui::platform::ShowMessage(plan.problem, "Pelldrake Studio", ui::MessageIcon::Stop);
+        return false;
+    }
+    // Detached, so that several tries may run and the studio may close while they do.
+    const ui::posix::StartResult started =
+        ui::posix::StartDetached(plan.start->program, plan.start->arguments, plan.start->directory);
+    return started.process.IsValid();
+}
+
+void PreviewDialog::OnCommand(int id) {
+    if (id >= IDC_START1 && id <= IDC_START7) {
+        TrySlot(id - IDC_START1 + 1);
+    } else if (id == IDC_MANUAL) {
+        LauncherDialog::OnCommand(id);
+    }
+    // Quit and the keyboard's Escape and Enter end nothing here: the preview is no window of
+    // its own.
+}
+
+PreviewHost::PreviewHost(QWidget* parent) : QWidget(parent) {}
+
+PreviewHost::~PreviewHost() {
+    if (dialog) {
+        dialog->Close();
+    }
+}
+
+void PreviewHost::Show(const PreviewSource& source) {
+    if (dialog) {
+        dialog->Close();
+    }
+    dialog = std::make_unique<PreviewDialog>(std::make_shared<const PreviewSource>(source));
+    dialog->ShowIn(this);
+    if (QWidget* window = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        setFixedSize(window->size());
+    }
+}
+
+}  // namespace pelldrake::studio
