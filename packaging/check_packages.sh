@@ -22,7 +22,9 @@ for file in usr/bin/pelldrake usr/bin/pelldrake-check usr/bin/pelldrake-studio u
     usr/share/applications/pelldrake.desktop usr/share/applications/pelldrake-studio.desktop \
     usr/share/icons/hicolor/48x48/apps/pelldrake.png \
     usr/share/man/man1/pelldrake.1.gz usr/share/man/man1/pelldrake-check.1.gz \
-    usr/share/man/man1/pelldrake-studio.1.gz usr/share/man/man1/plyshift.1.gz usr/share/doc/pelldrake/copyright \
+    usr/share/man/man1/pelldrake-studio.1.gz usr/share/man/man1/plyshift.1.gz \
+    usr/share/pelldrake/windows/Pelldrake.exe usr/share/pelldrake/windows/PelldrakeCheck.exe \
+    usr/share/pelldrake/windows/Plyshift.exe usr/share/doc/pelldrake/copyright \
     usr/share/doc/pelldrake/changelog.Debian.gz; do
     grep -qx "$file" "$work/files" || fail "$file is not in the package"
 done
@@ -41,6 +43,11 @@ lintian --fail-on error "$deb"
 dpkg -x "$deb" "$work/tree"
 for entry in pelldrake pelldrake-studio; do
     desktop-file-validate "$work/tree/usr/share/applications/$entry.desktop"
+done
+for program in "$work"/tree/usr/share/pelldrake/windows/*; do
+    [ ! -x "$program" ] || fail "$program is executable on Linux"
+    i686-w64-mingw32-objdump -f "$program" | grep -q 'file format pei-i386' ||
+        fail "$program is no i686 Windows program"
 done
 for program in pelldrake pelldrake-check pelldrake-studio plyshift; do
     ! readelf --section-headers "$work/tree/usr/bin/$program" | grep -qE '\.symtab|\.debug_' ||

@@ -12,39 +12,16 @@ bool StartsWith(const std::string& bytes, const char* mark) {
     return bytes.rfind(mark, 0) == 0;
 }
 
-std::string Utf16ToUtf8(const std::string& bytes) {
+// The text of a UTF-16 file after its byte-order mark; a last odd byte is no character.
+std::u16string Utf16Text(const std::string& bytes) {
     const bool littleEndian = StartsWith(bytes, "\xFF\xFE");
-    std::string utf8;
+    std::u16string text;
     for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
         const auto first = static_cast<unsigned char>(bytes[i]);
         const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        char32_t unit = littleEndian ? first | second << 8 : first << 8 | second;
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
-            const auto third = static_cast<unsigned char>(bytes[i + 2]);
-            const auto fourth = static_cast<unsigned char>(bytes[i + 3]);
-            const char32_t low = littleEndian ? third | fourth << 8 : third << 8 | fourth;
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-                i += 2;
-            }
-        }
-        if (unit < 0x80) {
-            utf8 += static_cast<char>(unit);
-        } else if (unit < 0x800) {
-            utf8 += static_cast<char>(0xC0 | unit >> 6);
-            utf8 += static_cast<char>(0x80 | (unit & 0x3F));
-        } else if (unit < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | unit >> 12);
-            utf8 += static_cast<char>(0x80 | (unit >> 6 & 0x3F));
-            utf8 += static_cast<char>(0x80 | (unit & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | unit >> 18);
-            utf8 += static_cast<char>(0x80 | (unit >> 12 & 0x3F));
-            utf8 += static_cast<char>(0x80 | (unit >> 6 & 0x3F));
-            utf8 += static_cast<char>(0x80 | (unit & 0x3F));
-        }
+        text += static_cast<char16_t>(littleEndian ? first | second << 8 : first << 8 | second);
     }
-    return utf8;
+    return text;
 }
 
 }  // namespace
@@ -94,7 +71,7 @@ ConvertedIni ConvertToWindows1252(const std::string& bytes) {
             utf8 = bytes.substr(3);
             break;
         case IniEncoding::kUtf16:
-            utf8 = Utf16ToUtf8(bytes);
+            utf8 = Utf16ToUtf8(Utf16Text(bytes));
             break;
     }
     const Windows1252Text text = Utf8ToWindows1252(utf8);

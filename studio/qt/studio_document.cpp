@@ -3,13 +3,17 @@
 #include <unistd.h>
 
 #include <QUndoCommand>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "core/files/host_path.h"
 #include "core/ini/launcher_keys.h"
+#include "core/picture/bitmap_file.h"
 #include "host/base_directory.h"
 #include "host/disk_files.h"
 #include "host/replace_file.h"
+#include "studio/model/new_compilation.h"
 
 namespace pelldrake::studio {
 
@@ -68,7 +72,9 @@ std::optional<QString> StudioDocument::Open(const QString& path) {
     readOnly =
         access(base.c_str(), W_OK) != 0 || (bytesOnDisk && access(iniPath.c_str(), W_OK) != 0);
     state = DocumentState{bytesOnDisk.value_or(std::string()),
-                          ReadCompilation(bytesOnDisk.value_or(std::string()))};
+                          ReadCompilation(bytesOnDisk.value_or(std::string())), std::nullopt};
+    pictureOnDisk = ReadRegularFile(PicturePath(), kMaxBitmapFileBytes).value_or(std::string());
+    pictureSaved.reset();
     undoStack.clear();
     Q_EMIT Changed();
     return std::nullopt;
@@ -106,11 +112,107 @@ std::optional<QString> StudioDocument::Save() {
         return QString::fromStdString(*why);
     }
     bytesOnDisk = saved.bytes;
+    // The picture is written only where one was imported or reframed since the last save: an
+    // existing gameart.bmp is never rewritten otherwise.
+    if (state.picture && state.picture != pictureSaved) {
+        const std::string picture = PictureBytes();
+        if (std::optional<std::string> why = ReplaceFile(PicturePath(), picture)) {
+            return QString::fromStdString(*why);
+        }
+        pictureOnDisk = picture;
+        pictureSaved = state.picture;
+    }
     // What was saved is the file the values stand on from now on.
     state.iniBytes = saved.bytes;
     undoStack.setClean();
     Q_EMIT Changed();
     return std::nullopt;
+}
+
+std::optional<QString> StudioDocument::SaveCopyTo(const QString& newFolder) {
+    namespace fs = std::filesystem;
+    const SavedFile saved = Saved();
+    if (!saved.refusals.empty()) {
+        return QString::fromStdString(saved.refusals.front().field + ": " +
+                                      saved.refusals.front().reason);
+    }
+    const fs::path target(newFolder.toStdString());
+    std::error_code error;
+    if (fs::exists(target, error) && !fs::is_empty(target, error)) {
+        return "'" + newFolder + "' is not empty";
+    }
+    fs::create_directories(target, error);
+    if (!error) {
+        fs::copy(folder.toStdString(), target, fs::copy_options::recursive, error);
+    }
+    if (error) {
+        return "cannot copy the compilation to '" + newFolder +
+               "': " + QString::fromStdString(error.message());
+    }
+    const std::string copiedIni = (target / fs::path(iniPath).filename()).string();
+    if (std::optional<std::string> why = ReplaceFile(copiedIni, saved.bytes)) {
+        return QString::fromStdString(*why);
+    }
+    if (state.picture) {
+        const std::string copiedPicture = (target / fs::path(PicturePath()).filename()).string();
+        if (std::optional<std::string> why = ReplaceFile(copiedPicture, PictureBytes())) {
+            return QString::fromStdString(*why);
+        }
+    }
+    return Open(newFolder);
+}
+
+std::optional<QString> StudioDocument::CreateNew(const QString& newFolder, const QString& name,
+                                                 const QString& windowsPrograms,
+                                                 QString* missingPrograms) {
+    namespace fs = std::filesystem;
+    const std::vector<NewFile> files = NewCompilationFiles(name.toStdString());
+    if (files.empty()) {
+        return "the name \"" + name + "\" cannot be written in Windows-1252";
+    }
+    const fs::path target(newFolder.toStdString());
+    std::error_code error;
+    for (const std::string& made : NewCompilationFolders()) {
+        fs::create_directories(target / made, error);
+        if (error) {
+            return "cannot make " + QString::fromStdString((target / made).string()) + ": " +
+                   QString::fromStdString(error.message());
+        }
+    }
+    for (const NewFile& file : files) {
+        if (std::optional<std::string> why =
+                ReplaceFile((target / file.path).string(), file.bytes)) {
+            return QString::fromStdString(*why);
+        }
+    }
+    QStringList missing;
+    for (const std::string& program : WindowsProgramsOfACompilation()) {
+        const fs::path from = fs::path(windowsPrograms.toStdString()) / program;
+        if (windowsPrograms.isEmpty() ||
+            !fs::copy_file(from, target / program, fs::copy_options::overwrite_existing, error)) {
+            missing << QString::fromStdString(program);
+        }
+    }
+    if (missingPrograms != nullptr) {
+        *missingPrograms = missing.join(", ");
+    }
+    return Open(newFolder);
+}
+
+const std::string& StudioDocument::PictureBytes() const {
+    if (!state.picture) {
+        return pictureOnDisk;
+    }
+    if (renderedFrom != state.picture) {
+        rendered = RenderPicture(*state.picture);
+        renderedFrom = state.picture;
+    }
+    return rendered;
+}
+
+std::string StudioDocument::PicturePath() const {
+    // A GAMEART.BMP copied from a disc is the file the launcher loads, and is replaced in place.
+    return ResolveHostPath(DiskFiles(), JoinHostPath(folder.toStdString(), keys::kArtFile));
 }
 
 bool StudioDocument::ChangedOnDisk() const {

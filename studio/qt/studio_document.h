@@ -11,6 +11,7 @@
 
 #include "studio/model/compilation.h"
 #include "studio/model/ini_encoding.h"
+#include "studio/qt/picture_render.h"
 
 namespace pelldrake::studio {
 
@@ -19,9 +20,12 @@ namespace pelldrake::studio {
 struct DocumentState {
     std::string iniBytes;
     Compilation compilation;
+    // An imported picture, to be written as gameart.bmp at the next save; none keeps the file.
+    std::optional<PictureEdit> picture;
 
     bool operator==(const DocumentState& other) const {
-        return iniBytes == other.iniBytes && compilation == other.compilation;
+        return iniBytes == other.iniBytes && compilation == other.compilation &&
+               picture == other.picture;
     }
 };
 
@@ -52,9 +56,22 @@ public:
 
     // The file a save would write now, or the refusals that keep it from being written.
     SavedFile Saved() const;
+    // The picture the launcher would show after a save: the imported one, framed, or the one on
+    // the disk.
+    const std::string& PictureBytes() const;
+    // Where the picture the launcher loads is (or will be) written.
+    std::string PicturePath() const;
 
     // Writes the INI file safely; why it could not, else none.
     std::optional<QString> Save();
+    // Copies the whole compilation into newFolder (missing or empty), with the INI file as it
+    // would be saved, and opens the copy; why it could not, else none.
+    std::optional<QString> SaveCopyTo(const QString& newFolder);
+    // Lays out a new compilation called name in folder (its files are added to what is there)
+    // and opens it; the Windows launcher comes from windowsPrograms, where it is not empty.
+    // Why it could not, else none; a missing Windows launcher is said in missingPrograms.
+    std::optional<QString> CreateNew(const QString& folder, const QString& name,
+                                     const QString& windowsPrograms, QString* missingPrograms);
     // Whether the file on disk is no longer the one read or last saved: someone else wrote it.
     bool ChangedOnDisk() const;
     // Reads the file again, the edits given up.
@@ -70,6 +87,11 @@ private:
     QString folder;
     std::string iniPath;
     std::optional<std::string> bytesOnDisk;  // as read or last written; none: no file
+    std::string pictureOnDisk;
+    std::optional<PictureEdit> pictureSaved;  // the imported picture the disk holds, if any
+    // The last picture rendered, and from what.
+    mutable std::optional<PictureEdit> renderedFrom;
+    mutable std::string rendered;
     bool readOnly = false;
     DocumentState state;
     QUndoStack undoStack;

@@ -2,28 +2,38 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "core/compilation_check/check_compilation.h"
-#include "core/ini/profile_parser.h"
+#include "core/compilation_check/windows_file_kinds.h"
 #include "core/start/start_command.h"
 #include "core/start/start_plan.h"
 #include "core/text/text_encoding.h"
 #include "host/disk_files.h"
+#include "studio/model/game_import.h"
+#include "studio/model/replaced_file.h"
 #include "studio/qt/preview_dialog.h"
 
 namespace pelldrake::studio {
@@ -122,8 +132,21 @@ void StudioWindow::BuildMenus() {
         }
     });
     open->setShortcut(QKeySequence::Open);
+    QAction* create = file->addAction("&New compilation...", this, [this] { NewCompilation(); });
+    create->setShortcut(QKeySequence::New);
+    file->insertAction(open, create);
     QAction* save = file->addAction("&Save", this, [this] { SaveDocument(); });
     save->setShortcut(QKeySequence::Save);
+    file->addAction("Save a &copy to...", this, [this] {
+        const QString target =
+            QFileDialog::getExistingDirectory(this, "Save a copy to a new folder");
+        if (target.isEmpty()) {
+            return;
+        }
+        if (const std::optional<QString> why = document.SaveCopyTo(target)) {
+            QMessageBox::warning(this, "Pelldrake Studio", "No copy was saved: " + *why + ".");
+        }
+    });
     file->addSeparator();
     QAction* quit = file->addAction("&Quit", this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
@@ -169,7 +192,18 @@ QWidget* StudioWindow::BuildForm() {
     manual = new QLineEdit;
     manual->setAccessibleName("Manual");
     compilation->addRow("Compilation &name:", name);
-    compilation->addRow("&Manual (in Manuals):", manual);
+    auto* manualRow = new QHBoxLayout;
+    manualRow->addWidget(manual);
+    auto* chooseManual = new QPushButton("Choose...");
+    chooseManual->setAccessibleName("Choose the manual");
+    connect(chooseManual, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(this, "The compilation's manual");
+        if (!file.isEmpty()) {
+            ChooseManualFrom(file);
+        }
+    });
+    manualRow->addWidget(chooseManual);
+    compilation->addRow("&Manual (in Manuals):", manualRow);
     layout->addLayout(compilation);
     fieldOfKey[keys::kName] = name;
     fieldOfKey[keys::kGameManual] = manual;
@@ -249,6 +283,11 @@ QWidget* StudioWindow::BuildForm() {
         document.Edit("Add a slot", next);
     });
     layout->addWidget(addSlot);
+    auto* addGame = new QPushButton("Add a &game from a folder...");
+    connect(addGame, &QPushButton::clicked, this, &StudioWindow::AddGameFromFolder);
+    layout->addWidget(addGame);
+
+    layout->addWidget(BuildPictureControls());
 
     layout->addWidget(new QLabel("Keys the launcher does not show (kept as they are):"));
     unshown = new QListWidget;
@@ -261,6 +300,164 @@ QWidget* StudioWindow::BuildForm() {
     scroll->setWidget(form);
     scroll->setWidgetResizable(true);
     return scroll;
+}
+
+QWidget* StudioWindow::BuildPictureControls() {
+    auto* box = new QGroupBox("Picture (gameart.bmp)");
+    auto* layout = new QVBoxLayout(box);
+    pictureState = new QLabel;
+    pictureState->setWordWrap(true);
+    layout->addWidget(pictureState);
+    auto* import = new QPushButton("&Import a picture...");
+    connect(import, &QPushButton::clicked, this, &StudioWindow::ImportPicture);
+    layout->addWidget(import);
+
+    auto* framing = new QHBoxLayout;
+    pictureMode = new QComboBox;
+    pictureMode->addItems(
+        {"Fit: whole, on a background", "Fill: cropped to the frame", "As it is: cut or bare"});
+    pictureMode->setAccessibleName("Picture framing");
+    connect(pictureMode, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        Reframe("Frame the picture",
+                [index](PictureEdit& edit) { edit.mode = static_cast<FrameMode>(index); });
+    });
+    framing->addWidget(pictureMode);
+    auto* background = new QPushButton("Background colour...");
+    connect(background, &QPushButton::clicked, this, [this] {
+        if (!document.State().picture) {
+            return;
+        }
+        const QColor colour = QColorDialog::getColor(
+            QColor::fromRgb(document.State().picture->background), this, "Background colour");
+        if (colour.isValid()) {
+            Reframe("Choose the background colour",
+                    [colour](PictureEdit& edit) { edit.background = colour.rgb(); });
+        }
+    });
+    framing->addWidget(background);
+    layout->addLayout(framing);
+
+    // A filled picture's visible part, moved a few pixels at a time from the keyboard.
+    auto* moves = new QHBoxLayout;
+    const struct {
+        const char* text;
+        const char* name;
+        int dx;
+        int dy;
+    } kMoves[] = {{"\u2190", "Show more of the picture's left", -8, 0},
+                  {"\u2192", "Show more of the picture's right", 8, 0},
+                  {"\u2191", "Show more of the picture's top", 0, -8},
+                  {"\u2193", "Show more of the picture's bottom", 0, 8}};
+    for (std::size_t i = 0; i < pictureMoves.size(); ++i) {
+        const auto& move = kMoves[i];
+        auto* button = new QPushButton(QString::fromUtf8(move.text));
+        button->setAccessibleName(move.name);
+        button->setToolTip(move.name);
+        const int dx = move.dx;
+        const int dy = move.dy;
+        connect(button, &QPushButton::clicked, this, [this, dx, dy] {
+            Reframe("Move the picture", [dx, dy](PictureEdit& edit) {
+                edit.shiftX += dx;
+                edit.shiftY += dy;
+            });
+        });
+        pictureMoves[i] = button;
+        moves->addWidget(button);
+    }
+    moves->addStretch();
+    layout->addLayout(moves);
+    fieldOfKey[keys::kArtFile] = import;
+    return box;
+}
+
+void StudioWindow::ImportPicture() {
+    const QString file = QFileDialog::getOpenFileName(this, "Import a picture", QString(),
+                                                      "Pictures (*.png *.jpg *.jpeg *.gif *.bmp)");
+    if (!file.isEmpty()) {
+        ImportPictureFrom(file);
+    }
+}
+
+bool StudioWindow::ChooseManualFrom(const QString& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path from = fs::canonical(file.toStdString(), error);
+    const fs::path manuals = fs::path(document.Folder().toStdString()) / kManualsFolder;
+    std::string name;
+    if (!error && from.parent_path() == fs::canonical(manuals, error) && !error) {
+        name = from.filename().string();
+    } else {
+        std::vector<std::string> taken;
+        for (const fs::directory_entry& entry : fs::directory_iterator(manuals, error)) {
+            taken.push_back(entry.path().filename().string());
+        }
+        QString chosen =
+            FromUtf8(NameForCompilation(fs::path(file.toStdString()).filename().string()));
+        for (;;) {
+            bool ok = false;
+            chosen = QInputDialog::getText(this, "Pelldrake Studio",
+                                           "The manual's name in Manuals:", QLineEdit::Normal,
+                                           chosen, &ok);
+            if (!ok) {
+                return false;
+            }
+            const std::optional<std::string> refusal =
+                CopiedNameRefusal(chosen.toStdString(), false, taken);
+            if (!refusal) {
+                break;
+            }
+            QMessageBox::warning(this, "Pelldrake Studio",
+                                 "\"" + chosen + "\" cannot be used: " + FromUtf8(*refusal) + ".");
+        }
+        name = chosen.toStdString();
+        fs::create_directories(manuals, error);
+        const fs::path to = manuals / name;
+        if (error || !fs::copy_file(file.toStdString(), to, error)) {
+            std::error_code ignored;
+            fs::remove(to, ignored);
+            const bool full = error == std::errc::no_space_on_device;
+            QMessageBox::warning(
+                this, "Pelldrake Studio",
+                "The manual was not copied: " +
+                    (full ? QString("the disk is full") : QString::fromStdString(error.message())) +
+                    ".");
+            return false;
+        }
+        copied << QString::fromStdString(to.string());
+    }
+    DocumentState next = document.State();
+    next.compilation.manual = name;
+    document.Edit("Choose the manual", next);
+    return true;
+}
+
+bool StudioWindow::ImportPictureFrom(const QString& file) {
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, "Pelldrake Studio", "'" + file + "' cannot be read.");
+        return false;
+    }
+    PictureEdit edit;
+    edit.sourceBytes = source.readAll().toStdString();
+    if (!DecodePicture(edit.sourceBytes)) {
+        QMessageBox::warning(
+            this, "Pelldrake Studio",
+            "'" + file + "' is no picture the studio can read (PNG, JPEG, GIF or BMP).");
+        return false;
+    }
+    DocumentState next = document.State();
+    next.picture = edit;
+    document.Edit("Import the picture", next);
+    return true;
+}
+
+void StudioWindow::Reframe(const QString& what, const std::function<void(PictureEdit&)>& change) {
+    DocumentState next = document.State();
+    if (!next.picture) {
+        return;
+    }
+    change(*next.picture);
+    document.Edit(what, next);
 }
 
 void StudioWindow::EditSlot(int slot, SlotField field, const QString& text) {
@@ -287,8 +484,7 @@ void StudioWindow::Refresh() {
     RefreshFindings();
     const SavedFile saved = document.Saved();
     preview->Show(
-        PreviewSource{document.Folder().toStdString(), saved.bytes,
-                      ReadRegularFile(std::string(keys::kArtFile), 64u << 20).value_or("")});
+        PreviewSource{document.Folder().toStdString(), saved.bytes, document.PictureBytes()});
 }
 
 void StudioWindow::RefreshForm() {
@@ -329,6 +525,18 @@ void StudioWindow::RefreshForm() {
     }
     addSlot->setEnabled(compilation.slotCount < keys::kMaxSlots);
 
+    const std::optional<PictureEdit>& picture = state.picture;
+    pictureState->setText(picture ? "An imported picture, written as gameart.bmp at the next save."
+                                  : "gameart.bmp as it is in the folder; an imported picture "
+                                    "takes its place at the next save.");
+    pictureMode->setEnabled(picture.has_value());
+    if (picture) {
+        pictureMode->setCurrentIndex(static_cast<int>(picture->mode));
+    }
+    for (QPushButton* move : pictureMoves) {
+        move->setEnabled(picture && picture->mode == FrameMode::kFill);
+    }
+
     unshown->clear();
     for (const UnshownKey& key : UnshownKeys(state.iniBytes, compilation)) {
         unshown->addItem(FromUtf8(key.key + "=" + key.value + "  (" + key.why + ")"));
@@ -340,9 +548,12 @@ void StudioWindow::RefreshFindings() {
     report = CheckReport{};
     if (document.IsOpen()) {
         const std::string baseDir = document.Folder().toStdString();
+        // The check sees the picture that a save would write in place of the old one.
+        const ReplacedFile files(LauncherFiles(), keys::kArtFile, document.PictureBytes());
         CheckInput input;
         input.iniBytes = saved.bytes;
-        input.files = &LauncherFiles();
+        input.files =
+            document.State().picture ? static_cast<const HostFiles*>(&files) : &LauncherFiles();
         input.baseDir = baseDir;
         input.planLinuxStart = [baseDir](const GameEntry& entry) {
             return PlanGameStart(DiskFiles(), entry, baseDir, std::getenv("PATH"));
@@ -350,6 +561,19 @@ void StudioWindow::RefreshFindings() {
         report = CheckCompilation(input);
     }
     findings->clear();
+    // A field with a finding is marked, and says it when the pointer rests on it.
+    std::map<QWidget*, QStringList> marks;
+    for (const Finding& finding : report.findings) {
+        const auto field = fieldOfKey.find(finding.where);
+        if (field != fieldOfKey.end()) {
+            marks[field->second] << FromUtf8(finding.message);
+        }
+    }
+    for (const auto& [key, field] : fieldOfKey) {
+        const auto mark = marks.find(field);
+        field->setStyleSheet(mark != marks.end() ? "border: 1px solid #c00000;" : "");
+        field->setToolTip(mark != marks.end() ? mark->second.join("\n") : QString());
+    }
     // What keeps the file from being saved is an error like any other, and comes first.
     for (const FieldRefusal& refusal : saved.refusals) {
         auto* item = new QListWidgetItem("Error - " + FromUtf8(refusal.field) +
@@ -389,7 +613,8 @@ void StudioWindow::ShowFindingsField(const std::string& where) {
 bool StudioWindow::SaveDocument() {
     if (document.ReadOnly()) {
         QMessageBox::warning(this, "Pelldrake Studio",
-                             "This folder cannot be written to: the compilation is read-only.");
+                             "This folder cannot be written to: the compilation is read-only. "
+                             "File, Save a copy to... puts it into a new folder.");
         return false;
     }
     const SavedFile saved = document.Saved();
@@ -435,13 +660,189 @@ bool StudioWindow::SaveDocument() {
     return true;
 }
 
+// The Windows programs a new compilation takes: where PELLDRAKE_WINDOWS_PROGRAMS names them (a
+// build tree's), else where the package installs them beside the studio.
+QString StudioWindow::WindowsProgramsFolder() {
+    const QByteArray named = qgetenv("PELLDRAKE_WINDOWS_PROGRAMS");
+    if (!named.isEmpty()) {
+        return QString::fromLocal8Bit(named);
+    }
+    return QCoreApplication::applicationDirPath() + "/../share/pelldrake/windows";
+}
+
+void StudioWindow::NewCompilation() {
+    if (!MayDiscardChanges()) {
+        return;
+    }
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, "A folder for the new compilation");
+    if (folder.isEmpty()) {
+        return;
+    }
+    if (!QDir(folder).isEmpty() &&
+        QMessageBox::question(this, "Pelldrake Studio",
+                              "'" + folder +
+                                  "' is not empty. Make the compilation there anyway, "
+                                  "beside what it holds?") != QMessageBox::Yes) {
+        return;
+    }
+    const QString name = QInputDialog::getText(this, "Pelldrake Studio", "The compilation's name:");
+    QString missing;
+    if (const std::optional<QString> why =
+            document.CreateNew(folder, name, WindowsProgramsFolder(), &missing)) {
+        QMessageBox::warning(this, "Pelldrake Studio", "No compilation was made: " + *why + ".");
+    } else if (!missing.isEmpty()) {
+        QMessageBox::information(this, "Pelldrake Studio",
+                                 "The compilation was made without " + missing +
+                                     ": the studio's Windows programs were not found in " +
+                                     WindowsProgramsFolder() +
+                                     ". Copy the launcher there by hand.");
+    }
+}
+
+void StudioWindow::AddGameFromFolder() {
+    namespace fs = std::filesystem;
+    if (!document.IsOpen() || document.State().compilation.slotCount >= keys::kMaxSlots) {
+        QMessageBox::information(this, "Pelldrake Studio",
+                                 "The launcher shows at most seven games: remove one first.");
+        return;
+    }
+    const QString source = QFileDialog::getExistingDirectory(this, "The game's folder");
+    if (!source.isEmpty()) {
+        AddGame(source);
+    }
+}
+
+bool StudioWindow::AddGame(const QString& source) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path from = fs::canonical(source.toStdString(), error);
+    const fs::path base = fs::canonical(document.Folder().toStdString(), error);
+    std::vector<GameFile> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
+        if (entry.is_regular_file(error)) {
+            files.push_back(GameFile{
+                entry.path().filename().string(),
+                ReadRegularFile(entry.path().string(), kProgramHeadBytes).value_or(std::string())});
+        }
+    }
+    const ProposedGame game = ProposeGame(files);
+    const std::string title = NameForCompilation(from.filename().string());
+
+    // A folder inside the compilation is used where it is; any other is copied in, under a name
+    // the publisher sees first.
+    std::string folder;
+    const fs::path inside = from.lexically_relative(base);
+    if (!inside.empty() && *inside.begin() != ".." && inside != ".") {
+        for (const fs::path& part : inside) {
+            folder += (folder.empty() ? "" : "\\") + part.string();
+        }
+    } else {
+        std::vector<std::string> taken;
+        for (const fs::directory_entry& entry : fs::directory_iterator(base, error)) {
+            taken.push_back(entry.path().filename().string());
+        }
+        QString name = FromUtf8(game.dosBox ? SuggestDosFolderName(title, taken)
+                                            : NameForCompilation(from.filename().string()));
+        for (;;) {
+            bool ok = false;
+            name = QInputDialog::getText(
+                this, "Pelldrake Studio",
+                game.dosBox ? "The game's folder in the compilation (a DOS name, for DOSBox):"
+                            : "The game's folder in the compilation:",
+                QLineEdit::Normal, name, &ok);
+            if (!ok) {
+                return false;
+            }
+            const std::optional<std::string> refusal =
+                CopiedNameRefusal(name.toStdString(), game.dosBox, taken);
+            if (!refusal) {
+                break;
+            }
+            QMessageBox::warning(this, "Pelldrake Studio",
+                                 "\"" + name + "\" cannot be used: " + FromUtf8(*refusal) + ".");
+        }
+        if (const std::optional<QString> why = CopyIntoCompilation(source, name)) {
+            QMessageBox::warning(this, "Pelldrake Studio", "The game was not added: " + *why + ".");
+            return false;
+        }
+        folder = name.toStdString();
+    }
+    DocumentState next = document.State();
+    next.compilation = WithSlotAdded(next.compilation);
+    const int slot = next.compilation.slotCount;
+    next.compilation = WithSlotValue(next.compilation, slot, SlotField::kTitle, title);
+    next.compilation =
+        WithSlotValue(next.compilation, slot, SlotField::kProg, game.dosBox ? "dosbox" : "");
+    next.compilation = WithSlotValue(next.compilation, slot, SlotField::kPath, folder);
+    next.compilation = WithSlotValue(next.compilation, slot, SlotField::kExe, game.program);
+    next.compilation = WithSlotValue(next.compilation, slot, SlotField::kCmd, std::string());
+    document.Edit("Add the game " + FromUtf8(title), next);
+    return true;
+}
+
+std::optional<QString> StudioWindow::CopyIntoCompilation(const QString& source,
+                                                         const QString& name) {
+    namespace fs = std::filesystem;
+    const fs::path from(source.toStdString());
+    const fs::path to = fs::path(document.Folder().toStdString()) / name.toStdString();
+    std::error_code error;
+    std::vector<fs::path> entries;
+    for (auto it = fs::recursive_directory_iterator(from, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        entries.push_back(it->path());
+    }
+    if (error) {
+        return "'" + source + "' cannot be read: " + QString::fromStdString(error.message());
+    }
+    QProgressDialog progress("Copying " + name + "...", "Cancel", 0,
+                             static_cast<int>(entries.size()), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const auto giveUp = [&](const QString& why) -> std::optional<QString> {
+        std::error_code ignored;
+        fs::remove_all(to, ignored);
+        return why;
+    };
+    if (!fs::create_directory(to, error)) {
+        return "cannot make " + QString::fromStdString(to.string()) + ": " +
+               QString::fromStdString(error ? error.message() : "it is there already");
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        progress.setValue(static_cast<int>(i));
+        if (progress.wasCanceled()) {
+            return giveUp("the copy was cancelled, and what it had copied removed");
+        }
+        const fs::path target = to / entries[i].lexically_relative(from);
+        if (fs::is_directory(entries[i], error)) {
+            fs::create_directories(target, error);
+        } else {
+            fs::copy_file(entries[i], target, error);
+        }
+        if (error) {
+            const bool full = error == std::errc::no_space_on_device;
+            return giveUp((full ? "the disk is full" : QString::fromStdString(error.message())) +
+                          " (copying " + QString::fromStdString(entries[i].string()) +
+                          "), and what was copied is removed again");
+        }
+    }
+    progress.setValue(static_cast<int>(entries.size()));
+    copied << QString::fromStdString(to.string());
+    return std::nullopt;
+}
+
 bool StudioWindow::MayDiscardChanges() {
     if (!document.IsModified()) {
         return true;
     }
-    const auto answer = QMessageBox::question(
-        this, "Pelldrake Studio", "The compilation has unsaved changes. Save them?",
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QString text = "The compilation has unsaved changes. Save them?";
+    if (!copied.isEmpty()) {
+        text += "\n\nWhat was copied into the compilation stays there either way:\n" +
+                copied.join("\n");
+    }
+    const auto answer =
+        QMessageBox::question(this, "Pelldrake Studio", text,
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save) {
         return SaveDocument();
     }

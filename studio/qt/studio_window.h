@@ -6,7 +6,9 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/compilation_check/check_report.h"
@@ -34,6 +36,14 @@ public:
     bool OpenFolder(const QString& folder);
     // Saves, after the warnings the user must see; false where nothing was written.
     bool SaveDocument();
+    // Adds the game in folder source as a new slot, its kind and program proposed from its
+    // files; a folder outside the compilation is copied in, under a name the user confirms.
+    bool AddGame(const QString& source);
+    // Makes file the manual: a file of Manuals is named as it is, any other is copied there
+    // under a name the user confirms.
+    bool ChooseManualFrom(const QString& file);
+    // Imports the picture in file, fitted to the launcher's frame until it is reframed.
+    bool ImportPictureFrom(const QString& file);
 
     // For the tests: the check's report on the values as they stand, and the preview.
     const CheckReport& Report() const { return report; }
@@ -62,6 +72,16 @@ private:
     void EditSlot(int slot, SlotField field, const QString& text);
     // Whether unsaved changes may go, after asking.
     bool MayDiscardChanges();
+    void NewCompilation();
+    void AddGameFromFolder();
+    // Copies the folder source into the compilation as name, showing progress; why it did not,
+    // else none. What it copied is removed again where it fails or is cancelled.
+    std::optional<QString> CopyIntoCompilation(const QString& source, const QString& name);
+    QWidget* BuildPictureControls();
+    void ImportPicture();
+    // Changes the imported picture's framing as change says, as one edit named what.
+    void Reframe(const QString& what, const std::function<void(PictureEdit&)>& change);
+    static QString WindowsProgramsFolder();
     void ShowFindingsField(const std::string& where);
 
     StudioDocument& document;
@@ -72,10 +92,16 @@ private:
     QLineEdit* manual = nullptr;
     std::array<SlotEditor, keys::kMaxSlots> slotEditors;
     QPushButton* addSlot = nullptr;
+    QComboBox* pictureMode = nullptr;
+    QLabel* pictureState = nullptr;
+    std::array<QPushButton*, 4> pictureMoves{};  // left, right, up, down
     QListWidget* unshown = nullptr;
     QListWidget* findings = nullptr;
     PreviewHost* preview = nullptr;
     CheckReport report;
+    // What was copied into the compilation: kept whatever is undone, and named when the studio
+    // closes with unsaved changes.
+    QStringList copied;
     // The field each key of the form is edited in, where findings lead to.
     std::map<std::string, QWidget*> fieldOfKey;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,11 +17,14 @@
 #include <string>
 
 #include "core/ini/profile_parser.h"
+#include "core/picture/bitmap_file.h"
 #include "res/resource.h"
 #include "studio/qt/preview_dialog.h"
 #include "studio/qt/studio_document.h"
 #include "studio/qt/studio_window.h"
 #include "testing/scratch_folder.h"
+#include "ui/launcher_dialog.h"
+#include "ui/qt/test_driver_qt.h"
 #include "ui/tests/test_driver.h"
 
 namespace pelldrake::studio {
@@ -207,6 +211,227 @@ TEST_F(StudioTest, APelldrakeIniFromADiscIsEditedInPlace) {
     ASSERT_TRUE(window.SaveDocument());
     EXPECT_FALSE(fs::exists(folder / "Pelldrake.ini"));
     EXPECT_EQ(ParseProfileString(ReadFile(folder / "PELLDRAKE.INI"), "Launcher", "Game2Cmd"), "-x");
+}
+
+TEST_F(StudioTest, ANewCompilationIsLaidOutWithTheWindowsLauncher) {
+    const fs::path programs = scratch.Root() / "windows";
+    fs::create_directory(programs);
+    std::ofstream(programs / "Pelldrake.exe", std::ios::binary) << "MZ launcher";
+    const fs::path made = scratch.Root() / "new";
+    QString missing = "unset";
+    ASSERT_EQ(document.CreateNew(QString::fromStdString(made.string()),
+                                 QString::fromUtf8("Neue Sammlung f\xC3\xBCr alle"),
+                                 QString::fromStdString(programs.string()), &missing),
+              std::nullopt);
+    EXPECT_EQ(missing, "");
+    EXPECT_EQ(ReadFile(made / "Pelldrake.ini"), "[Launcher]\r\nName=Neue Sammlung f\xFCr alle\r\n");
+    EXPECT_TRUE(fs::is_directory(made / "Manuals"));
+    EXPECT_NE(ReadFile(made / "dosbox-0.74" / "README.txt").find("DosBoxEULA.txt"),
+              std::string::npos);
+    EXPECT_EQ(ReadFile(made / "Pelldrake.exe"), "MZ launcher");
+    EXPECT_EQ(document.Folder().toStdString(), made.string());
+
+    const fs::path without = scratch.Root() / "without";
+    ASSERT_EQ(document.CreateNew(QString::fromStdString(without.string()), "Ohne", "", &missing),
+              std::nullopt);
+    EXPECT_EQ(missing, "Pelldrake.exe");
+}
+
+TEST_F(StudioTest, ACopyTakesTheWholeCompilationWithTheEditsAndLeavesTheOriginal) {
+    const std::string original = Ini();
+    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    Type("Compilation name", "Kopie");
+    const fs::path copy = scratch.Root() / "copy";
+    ASSERT_EQ(document.SaveCopyTo(QString::fromStdString(copy.string())), std::nullopt);
+    EXPECT_EQ(Ini(), original);
+    EXPECT_EQ(ParseProfileString(ReadFile(copy / "Pelldrake.ini"), "Launcher", "Name"), "Kopie");
+    EXPECT_TRUE(fs::exists(copy / "gameart.bmp"));
+    EXPECT_TRUE(fs::exists(copy / "Manuals"));
+    EXPECT_EQ(document.Folder().toStdString(), copy.string());
+    EXPECT_FALSE(document.IsModified());
+    // A folder that holds something already is not written into.
+    EXPECT_NE(document.SaveCopyTo(QString::fromStdString(folder.string())), std::nullopt);
+}
+
+// The preview is the launcher's own dialog on the unsaved values: once they are saved, the
+// launcher started in the folder shows the very same pixels.
+TEST_F(StudioTest, ThePreviewShowsPixelForPixelWhatTheLauncherShowsOnceSaved) {
+    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    Type("Slot 2 title", QString::fromUtf8("Ein anderer Titel f\xC3\xBCr Slot zwei"));
+    Type("Compilation name", "Gespeichert");
+    MessageBoxAnswer saveAnyway(QMessageBox::Save);
+    ASSERT_TRUE(window.SaveDocument());
+    // The launcher opens with the focus rectangle on its first Start button; the preview, while
+    // the user works in the form, shows the same.
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Field("Compilation name")->setFocus(Qt::MouseFocusReason);
+    const QImage preview = ui::testing::GrabDialog(*window.Preview().Dialog());
+
+    // The launcher as it runs: in the compilation's folder, which the studio made current, the
+    // only window on the desktop.
+    window.hide();
+    ui::LauncherDialog launcher(nullptr);
+    QImage shown;
+    ui::testing::Post([&] {
+        shown = ui::testing::GrabDialog(launcher);
+        launcher.EndDialog(2);
+    });
+    launcher.DoModal();
+    ASSERT_FALSE(shown.isNull());
+    ASSERT_EQ(shown.size(), preview.size());
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            differing += shown.pixel(x, y) != preview.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    if (differing != 0) {
+        shown.save("/tmp/launcher.png");
+        preview.save("/tmp/preview.png");
+    }
+}
+
+// Answers the next input dialog with its proposal, once it is up; what it proposed is kept.
+class InputAnswer {
+public:
+    InputAnswer() {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            timer.stop();
+            proposed = dialog->textValue();
+            dialog->accept();
+        });
+        timer.start();
+    }
+    const QString& Proposed() const { return proposed; }
+
+private:
+    QTimer timer;
+    QString proposed;
+};
+
+TEST_F(StudioTest, AGameFolderIsCopiedInUnderAProposedNameAndUndoKeepsTheCopy) {
+    const fs::path game = scratch.Root() / "Kr\xC3\xB6te im Nebel";
+    fs::create_directories(game / "DATA");
+    std::ofstream(game / "KROETE.COM", std::ios::binary) << "\xB4\x09";
+    std::ofstream(game / "DATA" / "LEVEL.DAT", std::ios::binary) << "level";
+    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    {
+        InputAnswer name;
+        ASSERT_TRUE(window.AddGame(QString::fromStdString(game.string())));
+        EXPECT_EQ(name.Proposed(), "KROETEIM");
+    }
+    const Compilation& added = document.State().compilation;
+    ASSERT_EQ(added.slotCount, 4);
+    EXPECT_EQ(added.slots[3][static_cast<int>(SlotField::kTitle)], "Kr\xC3\xB6te im Nebel");
+    EXPECT_EQ(added.slots[3][static_cast<int>(SlotField::kProg)], "dosbox");
+    EXPECT_EQ(added.slots[3][static_cast<int>(SlotField::kPath)], "KROETEIM");
+    EXPECT_EQ(added.slots[3][static_cast<int>(SlotField::kExe)], "KROETE.COM");
+    EXPECT_EQ(ReadFile(folder / "KROETEIM" / "DATA" / "LEVEL.DAT"), "level");
+    EXPECT_EQ(PreviewText(IDC_TITLE4), "Kr\xF6te im Nebel");
+
+    document.UndoStack().undo();
+    EXPECT_EQ(document.State().compilation.slotCount, 3);
+    EXPECT_TRUE(fs::exists(folder / "KROETEIM" / "KROETE.COM"));
+}
+
+TEST_F(StudioTest, AGameFolderInsideTheCompilationIsUsedWhereItIs) {
+    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    const auto entries = [&] {
+        return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    };
+    const auto before = entries();
+    ASSERT_TRUE(window.AddGame(QString::fromStdString((folder / "Sternenf\xC3\xA4nger").string())));
+    const Compilation& added = document.State().compilation;
+    EXPECT_EQ(added.slots[3][static_cast<int>(SlotField::kPath)], "Sternenf\xC3\xA4nger");
+    EXPECT_EQ(added.slots[3][static_cast<int>(SlotField::kExe)], "Sternenf\xC3\xA4nger.html");
+    EXPECT_EQ(added.slots[3][static_cast<int>(SlotField::kProg)], "");
+    EXPECT_EQ(entries(), before);
+}
+
+TEST_F(StudioTest, AnImportedPictureShowsInThePreviewAndIsWrittenOnlyAtSave) {
+    const std::string oldPicture = ReadFile(folder / "gameart.bmp");
+    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    // A save without an import leaves the picture alone.
+    Type("Compilation name", "Ohne Bild");
+    {
+        MessageBoxAnswer saveAnyway(QMessageBox::Save);
+        ASSERT_TRUE(window.SaveDocument());
+    }
+    EXPECT_EQ(ReadFile(folder / "gameart.bmp"), oldPicture);
+
+    // A square red picture, fitted: red in the middle of the frame, the white background above.
+    QImage red(300, 300, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const fs::path png = scratch.Root() / "red.png";
+    ASSERT_TRUE(red.save(QString::fromStdString(png.string())));
+    ASSERT_TRUE(window.ImportPictureFrom(QString::fromStdString(png.string())));
+    PreviewDialog& preview = *window.Preview().Dialog();
+    const ui::Rect frame = preview.ItemRect(IDC_ART_FRAME);
+    EXPECT_EQ(ui::testing::PixelAt(preview, {frame.left + 200, frame.top + 236}), 0xFF0000u);
+    EXPECT_EQ(ui::testing::PixelAt(preview, {frame.left + 200, frame.top + 5}), 0xFFFFFFu);
+    EXPECT_EQ(ReadFile(folder / "gameart.bmp"), oldPicture);
+    EXPECT_TRUE(FindingTexts().filter("gameart.bmp").isEmpty())
+        << FindingTexts().join("\n").toStdString();
+
+    {
+        MessageBoxAnswer saveAnyway(QMessageBox::Save);
+        ASSERT_TRUE(window.SaveDocument());
+    }
+    const std::string written = ReadFile(folder / "gameart.bmp");
+    EXPECT_EQ(written, RenderPicture(*document.State().picture));
+    EXPECT_EQ(ReadBitmapHeader(written)->width, 401);
+
+    // Undone, the import leaves the preview; the file written stays until the next import.
+    document.UndoStack().undo();
+    EXPECT_FALSE(document.State().picture.has_value());
+}
+
+TEST_F(StudioTest, AManualFromElsewhereIsCopiedIntoManuals) {
+    const fs::path elsewhere = scratch.Root() / "Anleitung.html";
+    std::ofstream(elsewhere) << "<html>manual</html>";
+    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    {
+        InputAnswer name;
+        ASSERT_TRUE(window.ChooseManualFrom(QString::fromStdString(elsewhere.string())));
+        EXPECT_EQ(name.Proposed(), "Anleitung.html");
+    }
+    EXPECT_EQ(ReadFile(folder / "Manuals" / "Anleitung.html"), "<html>manual</html>");
+    EXPECT_EQ(document.State().compilation.manual, "Anleitung.html");
+    EXPECT_TRUE(FindingTexts().filter("Manual").isEmpty())
+        << FindingTexts().join("\n").toStdString();
+
+    // One already in Manuals is named as it is, and nothing is copied.
+    const fs::path inManuals =
+        folder / "Manuals" / "Handbuch f\xC3\xBCr Gro\xC3\x9F und Klein.html";
+    ASSERT_TRUE(window.ChooseManualFrom(QString::fromStdString(inManuals.string())));
+    EXPECT_EQ(document.State().compilation.manual,
+              "Handbuch f\xC3\xBCr Gro\xC3\x9F und Klein.html");
+}
+
+// The preview is shown anew after every key; the keys still go where the user types.
+TEST_F(StudioTest, KeysGoToTheFieldTypedInWhileThePreviewFollows) {
+    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Field("Compilation name")->setFocus(Qt::MouseFocusReason);
+    Field("Compilation name")->selectAll();
+    for (const char c : std::string("Neu")) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
+        QApplication::sendEvent(focused, &press);
+    }
+    EXPECT_EQ(Field("Compilation name")->text(), "Neu");
+    EXPECT_EQ(ui::testing::Caption(*window.Preview().Dialog()), "Neu");
 }
 
 }  // namespace

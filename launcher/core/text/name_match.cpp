@@ -83,6 +83,10 @@ std::u16string Lowered(std::u16string text) {
 
 }  // namespace
 
+std::string ComposeWindows1252Letters(const std::string& utf8) {
+    return Utf16ToUtf8(ComposeLetters(Utf8ToUtf16(utf8)));
+}
+
 NameMatch MatchHostName(const std::string& iniName, const std::string& hostName) {
     if (iniName == hostName) {
         return NameMatch::SameBytes;

@@ -6,6 +6,10 @@
 
 namespace pelldrake {
 
+// UTF-8 text in Unicode normal form C as far as the letters of Windows-1252 go: a letter and a
+// combining mark that the code page holds as one letter become that letter.
+std::string ComposeWindows1252Letters(const std::string& utf8);
+
 // How well a name on the host stands for one component of a path from the INI file, weakest
 // first.
 enum class NameMatch {

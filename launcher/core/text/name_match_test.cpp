@@ -121,5 +121,22 @@ TEST(ChooseHostName, TakesTheBestMatchAndTheFirstInByteOrderAmongEquals) {
     }
 }
 
+TEST(ComposeWindows1252LettersTest, ComposesWhatTheCodePageHoldsAsOneLetter) {
+    struct Case {
+        std::string utf8;
+        std::string composed;
+    };
+    const Case cases[] = {
+        {"Sterne\xCC\x88", "Stern\xC3\xAB"},  // e + diaeresis
+        {"Sterna\xCC\x88nfa\xCC\x88nger", "Stern\xC3\xA4nf\xC3\xA4nger"},
+        {"S\xCC\x8C", "\xC5\xA0"},   // S + caron: Š
+        {"q\xCC\x88", "q\xCC\x88"},  // no q with diaeresis in the code page
+        {"already \xC3\xA4", "already \xC3\xA4"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ComposeWindows1252Letters(c.utf8), c.composed) << c.utf8;
+    }
+}
+
 }  // namespace
 }  // namespace pelldrake

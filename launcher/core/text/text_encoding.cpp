@@ -139,6 +139,29 @@ std::u16string Utf8ToUtf16(const std::string& utf8) {
     return out;
 }
 
+std::string Utf16ToUtf8(const std::u16string& utf16) {
+    std::string utf8;
+    utf8.reserve(utf16.size() * 3);
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        char32_t codePoint = utf16[i];
+        if (codePoint >= 0xD800 && codePoint <= 0xDBFF && i + 1 < utf16.size() &&
+            utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+            codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (utf16[++i] - 0xDC00);
+        } else if (codePoint >= 0xD800 && codePoint <= 0xDFFF) {
+            codePoint = kReplacement;
+        }
+        if (codePoint < 0x10000) {
+            AppendUtf8(static_cast<char16_t>(codePoint), utf8);
+        } else {
+            utf8 += static_cast<char>(0xF0 | codePoint >> 18);
+            utf8 += static_cast<char>(0x80 | (codePoint >> 12 & 0x3F));
+            utf8 += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+            utf8 += static_cast<char>(0x80 | (codePoint & 0x3F));
+        }
+    }
+    return utf8;
+}
+
 bool IsValidUtf8(const std::string& bytes) {
     for (std::size_t pos = 0; pos < bytes.size();) {
         const Decoded decoded = DecodeAt(bytes, pos);

@@ -14,6 +14,9 @@ std::optional<unsigned char> UnicodeToWindows1252(char16_t unit);
 // UTF-16 code units of UTF-8 bytes; each malformed piece becomes one U+FFFD.
 std::u16string Utf8ToUtf16(const std::string& utf8);
 
+// UTF-8 of UTF-16 code units; a surrogate without its partner becomes U+FFFD.
+std::string Utf16ToUtf8(const std::u16string& utf16);
+
 // Whether bytes are well-formed UTF-8: no overlong form, no surrogate, nothing past U+10FFFF.
 bool IsValidUtf8(const std::string& bytes);
 

@@ -147,5 +147,24 @@ TEST(Utf8ToWindows1252Test, WritesWhatTheCodePageHoldsAndNamesTheFirstCharacterI
     }
 }
 
+TEST(Utf16ToUtf8Test, WritesEveryCharacterAndReplacesLoneSurrogates) {
+    struct Case {
+        std::u16string utf16;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {u"", ""},
+        {u"Gr\u00F6\u00DFe \u20AC",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e \xE2\x82\xAC"},
+        {u"\U0001F600", "\xF0\x9F\x98\x80"},
+        {std::u16string(1, 0xD800) + u"x", "\xEF\xBF\xBDx"},
+        {u"x" + std::u16string(1, 0xDC00), "x\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf16ToUtf8(c.utf16), c.utf8) << c.utf8;
+    }
+}
+
 }  // namespace
 }  // namespace pelldrake

@@ -198,7 +198,8 @@ void ApplyText(const Dialog::Impl::Control& control, const std::string& text) {
 
 QWidget* FirstTabStop(const Dialog::Impl& impl) {
     for (const Dialog::Impl::Control& control : impl.controls) {
-        if (control.widget->focusPolicy() == Qt::StrongFocus && control.widget->isVisible() &&
+        // Not hidden rather than visible: a dialog inside a window not yet shown has one too.
+        if (control.widget->focusPolicy() == Qt::StrongFocus && !control.widget->isHidden() &&
             control.widget->isEnabled()) {
             return control.widget;
         }

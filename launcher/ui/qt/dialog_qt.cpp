@@ -117,8 +117,15 @@ bool OpenEmbedded(Dialog& dialog, int templateId, QWidget* host,
     if (dialogTemplate == nullptr || dialog.GetImpl().window != nullptr) {
         return false;
     }
-    QWidget* window = BuildWindow(dialog, *dialogTemplate, host, true);
-    ShowWindow(dialog.GetImpl(), window, init());
+    DialogWindow* window = BuildWindow(dialog, *dialogTemplate, host, true);
+    const bool focusFirst = init();
+    // Inside another window the dialog takes the keyboard's focus only when the user gives it
+    // (it is shown anew while the user types elsewhere), but holds its first control as its own
+    // focus control, as it opens as a window.
+    ShowWindow(dialog.GetImpl(), window, false);
+    if (focusFirst) {
+        window->HoldFocus(FirstTabStop(dialog.GetImpl()));
+    }
     return true;
 }
 

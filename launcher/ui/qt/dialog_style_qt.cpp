@@ -8,11 +8,26 @@
 #include <QStyleOption>
 
 #include "ui/control_text.h"
+#include "ui/qt/dialog_window_qt.h"
 #include "ui/qt/impl_qt.h"
 
 namespace pelldrake::ui::qt {
 
 namespace {
+
+// The control that holds the focus of the dialog widget is on: its window's focus widget, or,
+// for a dialog shown inside another window, the control it holds itself.
+const QWidget* DialogFocusWidget(const QWidget* widget) {
+    for (const QWidget* parent = widget; parent != nullptr; parent = parent->parentWidget()) {
+        const auto* dialog = dynamic_cast<const DialogWindow*>(parent);
+        if (dialog != nullptr && !dialog->isWindow()) {
+            const QWidget* focused = QApplication::focusWidget();
+            return focused != nullptr && dialog->isAncestorOf(focused) ? focused
+                                                                       : dialog->HeldFocus();
+        }
+    }
+    return widget != nullptr ? widget->window()->focusWidget() : nullptr;
+}
 
 // The Windows focus rectangle: a line of every other pixel, as DrawFocusRect draws it.
 void DrawFocusRectangle(QPainter* painter, const QRect& rect, const QColor& colour) {
@@ -29,7 +44,7 @@ bool LooksDefault(const QStyleOptionButton& option, const QWidget* widget) {
     if (option.state & QStyle::State_HasFocus) {
         return true;
     }
-    const QWidget* focused = widget != nullptr ? widget->window()->focusWidget() : nullptr;
+    const QWidget* focused = DialogFocusWidget(widget);
     const bool focusOnAnotherButton = qobject_cast<const QPushButton*>(focused) != nullptr;
     return (option.features & QStyleOptionButton::DefaultButton) && !focusOnAnotherButton;
 }
@@ -45,8 +60,7 @@ bool HoldsDialogFocus(const QStyleOption& option, const QWidget* widget) {
         return true;
     }
     const QWidget* active = QApplication::activeWindow();
-    return widget != nullptr && widget->isVisible() &&
-           widget->window()->focusWidget() == widget &&
+    return widget != nullptr && widget->isVisible() && DialogFocusWidget(widget) == widget &&
            (active == nullptr || active == widget->window());
 }
 

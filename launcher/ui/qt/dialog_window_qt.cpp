@@ -39,6 +39,11 @@ std::vector<ControlState> ControlStates(const Dialog::Impl& impl) {
 
 DialogWindow::DialogWindow(Dialog& dialog, QWidget* ownerWindow, bool appWindow)
     : QDialog(ownerWindow, WindowFlags(appWindow)), dialog(dialog) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && isAncestorOf(now)) {
+            heldFocus = now;
+        }
+    });
     auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(menuKey, &QShortcut::activated, this,
             [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });

@@ -4,6 +4,7 @@
 // and painting conventions, each handed to the Dialog's handlers.
 
 #include <QDialog>
+#include <QPointer>
 
 #include "ui/dialog_keys.h"
 #include "ui/platform.h"
@@ -16,6 +17,11 @@ public:
     // appWindow: a window of its own with a taskbar entry, rather than a dialog over its owner.
     DialogWindow(Dialog& dialog, QWidget* ownerWindow, bool appWindow);
 
+    // Shown inside another window, the dialog still holds a focus control of its own, as it
+    // would as a window: the control last focused in it, control at first.
+    QWidget* HeldFocus() const { return heldFocus; }
+    void HoldFocus(QWidget* control) { heldFocus = control; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -27,6 +33,7 @@ private:
     void ShowSystemMenu(const QPoint& at);
 
     Dialog& dialog;
+    QPointer<QWidget> heldFocus;
 };
 
 // A key as the dialog manager handles it: the command it gives, or a beep.

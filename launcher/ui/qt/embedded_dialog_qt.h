@@ -13,8 +13,8 @@
 namespace pelldrake::ui::qt {
 
 // Builds dialog's window of the template templateId inside host, runs init (the dialog's
-// OnInitDialog, which only the dialog itself may call) and shows it. False where the template is
-// unknown or the dialog is open already.
+// OnInitDialog, which only the dialog itself may call) and shows it, without taking the focus.
+// False where the template is unknown or the dialog is open already.
 bool OpenEmbedded(Dialog& dialog, int templateId, QWidget* host, const std::function<bool()>& init);
 
 // Closes the window OpenEmbedded opened; the dialog may be opened again.

@@ -216,6 +216,11 @@ void DiscardQuitRequest() {
     qt::DiscardQuitRequest();
 }
 
+QImage GrabDialog(const Dialog& dialog) {
+    QWidget* window = qt::WindowOf(dialog);
+    return window == nullptr ? QImage() : window->grab().toImage();
+}
+
 std::optional<unsigned> PixelAt(Dialog& dialog, Point at) {
     auto* window = qt::WindowOf(dialog);
     if (window == nullptr || !window->rect().contains(at.x, at.y)) {

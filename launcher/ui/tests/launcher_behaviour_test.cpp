@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "bitmap_fixture.h"
+#include "core/layout/launcher_geometry.h"
+#include "core/picture/bitmap_writer.h"
 #include "core/start/start_command.h"
 #include "core/text/text_encoding.h"
 #include "host/base_directory.h"
@@ -266,6 +269,40 @@ TEST(LauncherDialog, PictureIsCutAtTheFrameEdges) {
             EXPECT_NE(PixelAt(dialog, {frame.left + 3, frame.bottom + 1}), kArtColour);
         }
     });
+}
+
+// The pictures the studio writes, in both of their forms, shown by each platform's own loader
+// exactly as written: each pixel of the frame where the picture says.
+TEST(LauncherDialog, PicturesAsTheStudioWritesThemShowPixelForPixel) {
+    const PixelSize frameSize = PictureFrameSize();
+    // A few colours (8 bits with a palette), and a colour per pixel along a ramp (24 bits).
+    const auto fewColours = [](int x, int y) -> std::uint32_t {
+        return (x / 50 + y / 50) % 3 == 0 ? 0x123456u : (x < 200 ? 0xAB0000u : 0x00CD00u);
+    };
+    const auto manyColours = [](int x, int y) -> std::uint32_t {
+        return static_cast<std::uint32_t>((x % 256) << 16 | (y % 256) << 8 | ((x + y) % 256));
+    };
+    for (const auto& colourAt : {std::function<std::uint32_t(int, int)>(fewColours),
+                                 std::function<std::uint32_t(int, int)>(manyColours)}) {
+        Picture picture{frameSize.width, frameSize.height, {}};
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                picture.pixels.push_back(colourAt(x, y));
+            }
+        }
+        Compilation compilation;
+        compilation.WriteFile("gameart.bmp", WriteBitmapFile(picture));
+        RunLauncher([&](Dialog& dialog) {
+            ProcessEvents();
+            const Rect frame = dialog.ItemRect(IDC_ART_FRAME);
+            for (const Point at : {Point{0, 0}, Point{199, 10}, Point{200, 10}, Point{57, 301},
+                                   Point{frameSize.width - 1, frameSize.height - 1}}) {
+                EXPECT_EQ(PixelAt(dialog, {frame.left + at.x, frame.top + at.y}),
+                          colourAt(at.x, at.y))
+                    << at.x << ", " << at.y;
+            }
+        });
+    }
 }
 
 // ---- the layout ----

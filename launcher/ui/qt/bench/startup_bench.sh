@@ -10,21 +10,15 @@ build=${1:-$root/build/linux}
 runs=${2:-10}
 cmake --build "$build" --target Pelldrake empty_qt_dialog >/dev/null
 
+. "$root/scripts/lib/display.sh"
 work=$(mktemp -d)
-xvfb=""
 cleanup() {
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    stop_virtual_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
-    # Xvfb picks a free display number itself, so runs side by side never share one; without a
-    # reset when the last client leaves, the next program never meets a server resetting.
-    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(cat "$work/display")"
+    start_virtual_display
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 fi
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/run"

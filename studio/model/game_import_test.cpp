@@ -1,0 +1,110 @@
+#include "studio/model/game_import.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pelldrake::studio {
+namespace {
+
+using namespace std::string_literals;
+
+// The first bytes of a DOS program and of a 32-bit Windows program.
+std::string DosHead() {
+    std::string head = "MZ" + std::string(62, '\0');
+    return head;
+}
+
+std::string WindowsHead() {
+    std::string head = "MZ" + std::string(58, '\0') + "\x40\0\0\0"s + "PE\0\0"s;
+    head += "\x4C\x01"s;  // i386
+    head.resize(512, '\0');
+    return head;
+}
+
+TEST(ProposeGameTest, FindsTheKindAndTheProgramByTheChecksRules) {
+    struct Case {
+        const char* what;
+        std::vector<GameFile> files;
+        bool dosBox;
+        std::string program;
+    };
+    const Case cases[] = {
+        {"a DOS game", {{"README.TXT", "text"}, {"KROETE.COM", "\xB4\x09"}}, true, "KROETE.COM"},
+        {"a DOS .exe by its header", {{"GAME.EXE", DosHead()}}, true, "GAME.EXE"},
+        {"a Windows game beside its set-up",
+         {{"Setup.exe", WindowsHead()}, {"Game.exe", WindowsHead()}},
+         false,
+         "Game.exe"},
+        {"a DOS game beside a Windows set-up",
+         {{"SETUP.EXE", WindowsHead()}, {"PLAY.EXE", DosHead()}},
+         true,
+         "PLAY.EXE"},
+        {"a browser game: its index page first",
+         {{"about.txt", "x"}, {"index.html", "<html>"}},
+         false,
+         "index.html"},
+        {"a document Windows opens", {{"Spiel.html", "<html>"}}, false, "Spiel.html"},
+        {"nothing to start", {{"data.bin", "x"}}, false, ""},
+        {"an .exe that is no program", {{"fake.exe", "text"}}, false, ""},
+    };
+    for (const Case& c : cases) {
+        const ProposedGame game = ProposeGame(c.files);
+        EXPECT_EQ(game.dosBox, c.dosBox) << c.what;
+        EXPECT_EQ(game.program, c.program) << c.what;
+    }
+}
+
+TEST(SuggestDosFolderNameTest, MakesAFreeDosNameFromTheTitle) {
+    struct Case {
+        std::string title;
+        std::vector<std::string> taken;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"Kr\xC3\xB6te im Nebel (DOS)", {}, "KROETEIM"},
+        {"Gro\xC3\x9F", {}, "GROSS"},
+        {"Kro\xCC\x88te", {}, "KROETE"},  // decomposed
+        {"Kr\xC3\xB6te", {"kroete"}, "KROETE2"},
+        {"Sternenf\xC3\xA4nger", {"STERNENF"}, "STERNEN2"},
+        {"!!!", {}, "GAME"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SuggestDosFolderName(c.title, c.taken), c.name) << c.title;
+    }
+}
+
+TEST(CopiedNameRefusalTest, RefusesWhatTheLauncherOrWindowsCouldNotUse) {
+    struct Case {
+        std::string name;
+        bool dosName;
+        const char* reasonPart;  // nullptr: taken
+    };
+    const std::vector<std::string> taken = {"Manuals", "KROETE"};
+    const Case cases[] = {
+        {"Sternenf\xC3\xA4nger", false, nullptr},
+        {"KROETE2", true, nullptr},
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         false, "Windows-1252"},
+        {"a:b", false, "Windows does not allow"},
+        {"trailing.", false, "Windows does not allow"},
+        {"Langer Name", true, "DOS name"},
+        {"manuals", false, "holds that name already"},
+        {"", false, "a name is needed"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> refusal = CopiedNameRefusal(c.name, c.dosName, taken);
+        if (c.reasonPart == nullptr) {
+            EXPECT_EQ(refusal, std::nullopt) << c.name;
+        } else {
+            ASSERT_TRUE(refusal.has_value()) << c.name;
+            EXPECT_NE(refusal->find(c.reasonPart), std::string::npos) << *refusal;
+        }
+    }
+    EXPECT_EQ(NameForCompilation("Sternenfa\xCC\x88nger"), "Sternenf\xC3\xA4nger");
+}
+
+}  // namespace
+}  // namespace pelldrake::studio

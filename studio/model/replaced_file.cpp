@@ -1,0 +1,46 @@
+#include "studio/model/replaced_file.h"
+
+#include <algorithm>
+
+#include "core/text/ascii_case.h"
+
+namespace pelldrake::studio {
+
+bool ReplacedFile::IsReplaced(const std::string& path) const {
+    const std::string asked =
+        path.rfind(".\\", 0) == 0 || path.rfind("./", 0) == 0 ? path.substr(2) : path;
+    return EqualIgnoringAsciiCase(asked, name);
+}
+
+EntryKind ReplacedFile::Kind(const std::string& path) const {
+    return IsReplaced(path) ? EntryKind::File : files.Kind(path);
+}
+
+std::vector<std::string> ReplacedFile::List(const std::string& folder) const {
+    std::vector<std::string> names = files.List(folder);
+    if (folder == "." || folder.empty()) {
+        const bool listed = std::any_of(
+            names.begin(), names.end(),
+            [this](const std::string& entry) { return EqualIgnoringAsciiCase(entry, name); });
+        if (!listed) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+std::optional<std::string> ReplacedFile::Read(const std::string& path, std::size_t maxBytes) const {
+    if (!IsReplaced(path)) {
+        return files.Read(path, maxBytes);
+    }
+    if (bytes.size() > maxBytes) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool ReplacedFile::IsExecutable(const std::string& path) const {
+    return !IsReplaced(path) && files.IsExecutable(path);
+}
+
+}  // namespace pelldrake::studio
