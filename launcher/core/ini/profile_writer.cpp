@@ -50,15 +50,18 @@ bool StartsWithByteOrderMark(const std::string& bytes) {
            bytes.rfind("\xFE\xFF", 0) == 0;
 }
 
-// Whether the reader finds exactly this name in a key line or a header written with it.
+// Whether the reader finds exactly this name in a key line or a header written with it: a line
+// break in it would make two lines of one.
 bool ReadsBackAsKey(const std::string& key) {
     const ProfileLine line = ReadProfileLine(key + "=");
-    return line.kind == ProfileLine::Kind::kKey && line.name == key && !key.empty();
+    return line.kind == ProfileLine::Kind::kKey && line.name == key && !key.empty() &&
+           key.find_first_of("\r\n") == std::string::npos;
 }
 
 bool ReadsBackAsSection(const std::string& section) {
     const ProfileLine line = ReadProfileLine("[" + section + "]");
-    return line.kind == ProfileLine::Kind::kHeader && line.name == section && !section.empty();
+    return line.kind == ProfileLine::Kind::kHeader && line.name == section && !section.empty() &&
+           section.find_first_of("\r\n") == std::string::npos;
 }
 
 // Where the section a lookup reads stands: its header (none for the lines before the first
@@ -246,7 +249,16 @@ ProfileRewrite RewriteProfile(const std::string& fileBytes, const std::string& s
         return rewrite;
     }
     const std::string lineEnd = ProfileLineEnd(fileBytes);
-    for (const ProfileChange& change : changes) {
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const ProfileChange& change = changes[i];
+        // The last change of a key decides; an earlier one would only move its line about.
+        const bool changedLater =
+            std::any_of(changes.begin() + i + 1, changes.end(), [&](const ProfileChange& later) {
+                return SameProfileName(ProfileLookupName(later.key), ProfileLookupName(change.key));
+            });
+        if (changedLater) {
+            continue;
+        }
         if (change.value) {
             SetValue(rewrite.bytes, section, change.key, *change.value, lineEnd);
         } else {

@@ -39,9 +39,9 @@ std::string ProfileValueText(const std::string& value);
 // The line end that new lines of the file take: its first one, else CR LF.
 std::string ProfileLineEnd(const std::string& fileBytes);
 
-// The file holding fileBytes with changes made, one after the other, to the section a lookup of
-// section reads (the first of that name), so that the profile reader gives every changed key its
-// new value and finds no removed key there. A value goes into the line a lookup reads (the first
+// The file holding fileBytes with changes made to the section a lookup of section reads (the
+// first of that name), so that the profile reader gives every changed key its new value and finds
+// no removed key there; where a key is changed more than once, the last change decides. A value goes into the line a lookup reads (the first
 // line of the key); a new key goes after the last key line of the section, a new section at the
 // end of the file. A removal deletes every line of the key in that section. Everything else stays
 // byte for byte: other sections, unknown keys, comments, blank lines, order, line ends and a

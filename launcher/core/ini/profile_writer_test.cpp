@@ -145,6 +145,10 @@ TEST(RewriteProfileTest, EditsLinesInPlace) {
          "[Launcher]\nGame1Name=A\n;x\nGame2Name=B\nGame1Exe=a.exe\nGame2Exe=b.exe\n",
          {{"Game1Name", "B"}, {"Game2Name", "A"}, {"Game1Exe", "b.exe"}, {"Game2Exe", "a.exe"}},
          "[Launcher]\nGame1Name=B\n;x\nGame2Name=A\nGame1Exe=b.exe\nGame2Exe=a.exe\n"},
+        {"the last change of a key decides, and a removal before it does not move its line",
+         "[Launcher]\nNumButtons=1\nName=A\n",
+         {{"NumButtons", std::nullopt}, {"numbuttons", "2"}, {"Name", "B"}, {"Name", std::nullopt}},
+         "[Launcher]\nNumButtons=2\n"},
         {"lines before the first header are no part of the section",
          "Name=X\n[Launcher]\n",
          {{"Name", "Y"}},
@@ -174,6 +178,7 @@ TEST(RewriteProfileTest, RefusesWhatTheReaderCouldNotGiveBackAndWritesNothing) {
         {ansi, {"Na=me", "x"}, "not a key name"},
         {ansi, {"[Name]", "x"}, "not a key name"},
         {ansi, {" Name", "x"}, "not a key name"},
+        {ansi, {"Na\r\nme", "x"}, "not a key name"},
         {"\xEF\xBB\xBF" + ansi, {"Name", "x"}, "byte-order mark"},
         {"\xFF\xFE[\0"s, {"Name", "x"}, "byte-order mark"},
     };
