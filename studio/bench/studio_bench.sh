@@ -8,7 +8,7 @@
 # Usage: studio_bench.sh [BUILD_DIR (default build/linux)] [RUNS (default 10)]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-$root/build/linux}
+build=$(cd "${1:-$root/build/linux}" && pwd)
 runs=${2:-10}
 cmake --build "$build" --target Pelldrake pelldrake-studio key_latency_bench >/dev/null
 
