@@ -610,20 +610,24 @@ TEST(DosBoxStart, TheFocusedControlShowsItsFocusAgainAfterTheGame) {
     compilation.WriteFile("KROETE/KROETE.EXE", "MZ");
     compilation.WriteIni(DosBoxIni(UniqueName("DOSBox focus")));
 
+    // The window is drawn once the window system has shown it again, a moment that Wine leaves
+    // open: the rectangle is waited for, and a dialog that never shows it fails.
+    const auto showsItsFocus = [](Dialog& dialog) {
+        return WaitUntil([&] {
+            ProcessEvents();
+            // A click may move the focus to the button clicked (it does on Windows).
+            const int focused = FocusedItem(dialog);
+            return focused != 0 && ShowsFocusRectangle(dialog, focused);
+        });
+    };
     RunLauncher([&](Dialog& dialog) {
-        ProcessEvents();
-        const int focused = FocusedItem(dialog);
-        ASSERT_NE(focused, 0);
-        EXPECT_TRUE(ShowsFocusRectangle(dialog, focused));
+        EXPECT_TRUE(showsItsFocus(dialog));
 
         Click(dialog, IDC_START3);
         ASSERT_EQ(ReadStartRecords(emulator).size(), 1u);
         ProcessEvents();
         EXPECT_TRUE(IsVisible(dialog));
-        // A click may move the focus to the button clicked (it does on Windows).
-        const int focusedAfter = FocusedItem(dialog);
-        ASSERT_NE(focusedAfter, 0);
-        EXPECT_TRUE(ShowsFocusRectangle(dialog, focusedAfter));
+        EXPECT_TRUE(showsItsFocus(dialog));
     });
 }
 
