@@ -79,6 +79,22 @@ std::string PlannedLine(const std::optional<HostStartPlan>& plan) {
     return DisplayText(line);
 }
 
+// The names in folder, which a copied name must not take; none where it cannot be listed.
+std::vector<std::string> EntryNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Why a copy failed, for the user: a full disk said as such.
+QString CopyFailure(const std::error_code& error) {
+    return error == std::errc::no_space_on_device ? QString("the disk is full")
+                                                  : QString::fromStdString(error.message());
+}
+
 }  // namespace
 
 StudioWindow::StudioWindow(StudioDocument& document) : document(document) {
@@ -378,6 +394,26 @@ void StudioWindow::ImportPicture() {
     }
 }
 
+std::optional<QString> StudioWindow::AskCopiedName(const QString& question, QString proposal,
+                                                   bool dosName,
+                                                   const std::vector<std::string>& taken) {
+    for (;;) {
+        bool ok = false;
+        proposal = QInputDialog::getText(this, "Pelldrake Studio", question, QLineEdit::Normal,
+                                         proposal, &ok);
+        if (!ok) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> refusal =
+            CopiedNameRefusal(proposal.toStdString(), dosName, taken);
+        if (!refusal) {
+            return proposal;
+        }
+        QMessageBox::warning(this, "Pelldrake Studio",
+                             "\"" + proposal + "\" cannot be used: " + FromUtf8(*refusal) + ".");
+    }
+}
+
 bool StudioWindow::ChooseManualFrom(const QString& file) {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -387,40 +423,21 @@ bool StudioWindow::ChooseManualFrom(const QString& file) {
     if (!error && from.parent_path() == fs::canonical(manuals, error) && !error) {
         name = from.filename().string();
     } else {
-        std::vector<std::string> taken;
-        for (const fs::directory_entry& entry : fs::directory_iterator(manuals, error)) {
-            taken.push_back(entry.path().filename().string());
+        const std::optional<QString> chosen = AskCopiedName(
+            "The manual's name in Manuals:",
+            FromUtf8(NameForCompilation(fs::path(file.toStdString()).filename().string())), false,
+            EntryNames(manuals));
+        if (!chosen) {
+            return false;
         }
-        QString chosen =
-            FromUtf8(NameForCompilation(fs::path(file.toStdString()).filename().string()));
-        for (;;) {
-            bool ok = false;
-            chosen = QInputDialog::getText(this, "Pelldrake Studio",
-                                           "The manual's name in Manuals:", QLineEdit::Normal,
-                                           chosen, &ok);
-            if (!ok) {
-                return false;
-            }
-            const std::optional<std::string> refusal =
-                CopiedNameRefusal(chosen.toStdString(), false, taken);
-            if (!refusal) {
-                break;
-            }
-            QMessageBox::warning(this, "Pelldrake Studio",
-                                 "\"" + chosen + "\" cannot be used: " + FromUtf8(*refusal) + ".");
-        }
-        name = chosen.toStdString();
+        name = chosen->toStdString();
         fs::create_directories(manuals, error);
         const fs::path to = manuals / name;
         if (error || !fs::copy_file(file.toStdString(), to, error)) {
             std::error_code ignored;
             fs::remove(to, ignored);
-            const bool full = error == std::errc::no_space_on_device;
-            QMessageBox::warning(
-                this, "Pelldrake Studio",
-                "The manual was not copied: " +
-                    (full ? QString("the disk is full") : QString::fromStdString(error.message())) +
-                    ".");
+            QMessageBox::warning(this, "Pelldrake Studio",
+                                 "The manual was not copied: " + CopyFailure(error) + ".");
             return false;
         }
         copied << QString::fromStdString(to.string());
@@ -481,8 +498,9 @@ void StudioWindow::Refresh() {
     const QString folder = document.IsOpen() ? document.Folder() : "no compilation";
     setWindowTitle((document.IsModified() ? "*" : "") + folder + " - Pelldrake Studio");
     RefreshForm();
-    RefreshFindings();
+    // The file a save would write, once for the findings and the preview.
     const SavedFile saved = document.Saved();
+    RefreshFindings(saved);
     preview->Show(
         PreviewSource{document.Folder().toStdString(), saved.bytes, document.PictureBytes()});
 }
@@ -543,8 +561,7 @@ void StudioWindow::RefreshForm() {
     }
 }
 
-void StudioWindow::RefreshFindings() {
-    const SavedFile saved = document.Saved();
+void StudioWindow::RefreshFindings(const SavedFile& saved) {
     report = CheckReport{};
     if (document.IsOpen()) {
         const std::string baseDir = document.Folder().toStdString();
@@ -738,35 +755,21 @@ bool StudioWindow::AddGame(const QString& source) {
             folder += (folder.empty() ? "" : "\\") + part.string();
         }
     } else {
-        std::vector<std::string> taken;
-        for (const fs::directory_entry& entry : fs::directory_iterator(base, error)) {
-            taken.push_back(entry.path().filename().string());
+        const std::vector<std::string> taken = EntryNames(base);
+        const std::optional<QString> name = AskCopiedName(
+            game.dosBox ? "The game's folder in the compilation (a DOS name, for DOSBox):"
+                        : "The game's folder in the compilation:",
+            FromUtf8(game.dosBox ? SuggestDosFolderName(title, taken)
+                                 : NameForCompilation(from.filename().string())),
+            game.dosBox, taken);
+        if (!name) {
+            return false;
         }
-        QString name = FromUtf8(game.dosBox ? SuggestDosFolderName(title, taken)
-                                            : NameForCompilation(from.filename().string()));
-        for (;;) {
-            bool ok = false;
-            name = QInputDialog::getText(
-                this, "Pelldrake Studio",
-                game.dosBox ? "The game's folder in the compilation (a DOS name, for DOSBox):"
-                            : "The game's folder in the compilation:",
-                QLineEdit::Normal, name, &ok);
-            if (!ok) {
-                return false;
-            }
-            const std::optional<std::string> refusal =
-                CopiedNameRefusal(name.toStdString(), game.dosBox, taken);
-            if (!refusal) {
-                break;
-            }
-            QMessageBox::warning(this, "Pelldrake Studio",
-                                 "\"" + name + "\" cannot be used: " + FromUtf8(*refusal) + ".");
-        }
-        if (const std::optional<QString> why = CopyIntoCompilation(source, name)) {
+        if (const std::optional<QString> why = CopyIntoCompilation(source, *name)) {
             QMessageBox::warning(this, "Pelldrake Studio", "The game was not added: " + *why + ".");
             return false;
         }
-        folder = name.toStdString();
+        folder = name->toStdString();
     }
     DocumentState next = document.State();
     next.compilation = WithSlotAdded(next.compilation);
@@ -820,9 +823,8 @@ std::optional<QString> StudioWindow::CopyIntoCompilation(const QString& source,
             fs::copy_file(entries[i], target, error);
         }
         if (error) {
-            const bool full = error == std::errc::no_space_on_device;
-            return giveUp((full ? "the disk is full" : QString::fromStdString(error.message())) +
-                          " (copying " + QString::fromStdString(entries[i].string()) +
+            return giveUp(CopyFailure(error) + " (copying " +
+                          QString::fromStdString(entries[i].string()) +
                           "), and what was copied is removed again");
         }
     }

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/compilation_check/check_report.h"
 #include "studio/qt/studio_document.h"
@@ -68,12 +69,16 @@ private:
     QWidget* BuildForm();
     void Refresh();
     void RefreshForm();
-    void RefreshFindings();
+    void RefreshFindings(const SavedFile& saved);
     void EditSlot(int slot, SlotField field, const QString& text);
     // Whether unsaved changes may go, after asking.
     bool MayDiscardChanges();
     void NewCompilation();
     void AddGameFromFolder();
+    // Asks for the name a copy takes, proposal first, until it is one the compilation can use
+    // (see CopiedNameRefusal); none when the user gives up.
+    std::optional<QString> AskCopiedName(const QString& question, QString proposal, bool dosName,
+                                         const std::vector<std::string>& taken);
     // Copies the folder source into the compilation as name, showing progress; why it did not,
     // else none. What it copied is removed again where it fails or is cancelled.
     std::optional<QString> CopyIntoCompilation(const QString& source, const QString& name);
