@@ -1,5 +1,5 @@
 // pelldrake-studio [FOLDER]: the publisher's editor of a compilation, opened on FOLDER, or on a
-// folder the user chooses.
+// folder the user chooses, or empty where the user chooses none (to make a new one).
 #include <QApplication>
 #include <QFileDialog>
 #include <cstdio>
@@ -69,12 +69,12 @@ int main(int argc, char** argv) {
     const QString folder = arguments.folder
                                ? QString::fromStdString(pelldrake::CurrentDirectory())
                                : QFileDialog::getExistingDirectory(nullptr, "Open a compilation");
-    if (folder.isEmpty()) {
-        return 0;
-    }
-    if (const std::optional<QString> why = document.Open(folder)) {
-        std::fprintf(stderr, "%s: cannot open %s\n", kCommand, why->toLocal8Bit().constData());
-        return 2;
+    // Without a folder chosen the window opens empty, for File, New compilation.
+    if (!folder.isEmpty()) {
+        if (const std::optional<QString> why = document.Open(folder)) {
+            std::fprintf(stderr, "%s: cannot open %s\n", kCommand, why->toLocal8Bit().constData());
+            return 2;
+        }
     }
     window.show();
     return application.exec();

@@ -1,5 +1,6 @@
 #include "studio/qt/preview_dialog.h"
 
+#include <QMouseEvent>
 #include <cstdlib>
 
 #include "core/ini/launcher_keys.h"
@@ -82,6 +83,67 @@ void PreviewHost::Show(const PreviewSource& source) {
     dialog->ShowIn(this);
     if (QWidget* window = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         setFixedSize(window->size());
+    }
+    // A press on the picture reaches whichever of the dialog's controls lies over the frame.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+}
+
+void PreviewHost::OnPictureDragged(std::function<void(int drag, QPoint offset)> dragged) {
+    pictureDragged = std::move(dragged);
+}
+
+void PreviewHost::AllowPictureDragging(bool allowed) {
+    draggable = allowed;
+    if (!allowed && dragging) {
+        dragging = false;
+        releaseMouse();
+    }
+}
+
+QRect PreviewHost::PictureFrame() const {
+    const QWidget* window = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!dialog || window == nullptr) {
+        return QRect();
+    }
+    const ui::Rect frame = dialog->ItemRect(IDC_ART_FRAME);
+    return QRect(QPoint(frame.left, frame.top), QPoint(frame.right - 1, frame.bottom - 1))
+        .translated(window->pos());
+}
+
+bool PreviewHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress || !draggable || !pictureDragged) {
+        return false;
+    }
+    auto* press = static_cast<QMouseEvent*>(event);
+    const QPoint at = static_cast<QWidget*>(watched)->mapTo(this, press->position().toPoint());
+    if (press->button() != Qt::LeftButton || !PictureFrame().contains(at)) {
+        return false;
+    }
+    // The preview is shown anew as the picture moves, its controls with it: the drag is held
+    // here, where it outlives them.
+    dragging = true;
+    ++drags;
+    pressedAt = press->globalPosition().toPoint();
+    grabMouse(Qt::ClosedHandCursor);
+    return true;
+}
+
+void PreviewHost::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging && pictureDragged) {
+        pictureDragged(drags, event->globalPosition().toPoint() - pressedAt);
+    }
+}
+
+void PreviewHost::mouseReleaseEvent(QMouseEvent* event) {
+    if (!dragging) {
+        return;
+    }
+    dragging = false;
+    releaseMouse();
+    if (pictureDragged) {
+        pictureDragged(drags, event->globalPosition().toPoint() - pressedAt);
     }
 }
 

@@ -145,6 +145,13 @@ std::optional<QString> StudioDocument::SaveCopyTo(const QString& newFolder) {
     if (!error) {
         fs::copy(folder.toStdString(), target, fs::copy_options::recursive, error);
     }
+    // A copy of a disc takes its read-only modes with it; the copy is the publisher's to edit.
+    for (auto entry = fs::recursive_directory_iterator(target, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (!entry->is_symlink(error)) {
+            fs::permissions(entry->path(), fs::perms::owner_write, fs::perm_options::add, error);
+        }
+    }
     if (error) {
         return "cannot copy the compilation to '" + newFolder +
                "': " + QString::fromStdString(error.message());

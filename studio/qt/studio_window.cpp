@@ -20,6 +20,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <cstdlib>
@@ -28,6 +29,7 @@
 
 #include "core/compilation_check/check_compilation.h"
 #include "core/compilation_check/windows_file_kinds.h"
+#include "core/layout/launcher_geometry.h"
 #include "core/start/start_command.h"
 #include "core/start/start_plan.h"
 #include "core/text/text_encoding.h"
@@ -106,6 +108,7 @@ StudioWindow::StudioWindow(StudioDocument& document) : document(document) {
     previewLayout->addWidget(new QLabel("As the player will see it:"));
     preview = new PreviewHost;
     preview->setAccessibleName("Preview of the launcher");
+    preview->OnPictureDragged([this](int drag, QPoint offset) { DragPicture(drag, offset); });
     previewLayout->addWidget(preview);
     previewLayout->addStretch();
 
@@ -353,17 +356,22 @@ QWidget* StudioWindow::BuildPictureControls() {
     framing->addWidget(background);
     layout->addLayout(framing);
 
-    // A filled picture's visible part, moved a few pixels at a time from the keyboard.
-    auto* moves = new QHBoxLayout;
+    // A filled picture's visible part, moved a few pixels at a time from the keyboard: by these
+    // buttons, or by the arrow keys while one of them has the focus. (The mouse drags it in the
+    // preview.)
+    auto* movesArea = new QWidget;
+    auto* moves = new QHBoxLayout(movesArea);
+    moves->setContentsMargins(0, 0, 0, 0);
     const struct {
         const char* text;
         const char* name;
+        Qt::Key key;
         int dx;
         int dy;
-    } kMoves[] = {{"\u2190", "Show more of the picture's left", -8, 0},
-                  {"\u2192", "Show more of the picture's right", 8, 0},
-                  {"\u2191", "Show more of the picture's top", 0, -8},
-                  {"\u2193", "Show more of the picture's bottom", 0, 8}};
+    } kMoves[] = {{"\u2190", "Show more of the picture's left", Qt::Key_Left, -8, 0},
+                  {"\u2192", "Show more of the picture's right", Qt::Key_Right, 8, 0},
+                  {"\u2191", "Show more of the picture's top", Qt::Key_Up, 0, -8},
+                  {"\u2193", "Show more of the picture's bottom", Qt::Key_Down, 0, 8}};
     for (std::size_t i = 0; i < pictureMoves.size(); ++i) {
         const auto& move = kMoves[i];
         auto* button = new QPushButton(QString::fromUtf8(move.text));
@@ -371,17 +379,15 @@ QWidget* StudioWindow::BuildPictureControls() {
         button->setToolTip(move.name);
         const int dx = move.dx;
         const int dy = move.dy;
-        connect(button, &QPushButton::clicked, this, [this, dx, dy] {
-            Reframe("Move the picture", [dx, dy](PictureEdit& edit) {
-                edit.shiftX += dx;
-                edit.shiftY += dy;
-            });
-        });
+        connect(button, &QPushButton::clicked, this, [this, dx, dy] { MovePicture(dx, dy); });
+        auto* key = new QShortcut(QKeySequence(move.key), movesArea, nullptr, nullptr,
+                                  Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, button, &QPushButton::click);
         pictureMoves[i] = button;
         moves->addWidget(button);
     }
     moves->addStretch();
-    layout->addLayout(moves);
+    layout->addWidget(movesArea);
     fieldOfKey[keys::kArtFile] = import;
     return box;
 }
@@ -468,13 +474,67 @@ bool StudioWindow::ImportPictureFrom(const QString& file) {
     return true;
 }
 
-void StudioWindow::Reframe(const QString& what, const std::function<void(PictureEdit&)>& change) {
+void StudioWindow::Reframe(const QString& what, const std::function<void(PictureEdit&)>& change,
+                           int mergeKey) {
     DocumentState next = document.State();
     if (!next.picture) {
         return;
     }
     change(*next.picture);
-    document.Edit(what, next);
+    document.Edit(what, next, mergeKey);
+}
+
+std::optional<StudioWindow::FilledPicture> StudioWindow::CurrentFilledPicture() const {
+    const std::optional<PictureEdit>& picture = document.State().picture;
+    if (!picture || picture->mode != FrameMode::kFill) {
+        return std::nullopt;
+    }
+    const std::optional<QImage> source = DecodePicture(picture->sourceBytes);
+    if (!source) {
+        return std::nullopt;
+    }
+    const PixelSize frame = PictureFrameSize();
+    const Framing framing = FramePicture(source->width(), source->height(), frame.width,
+                                         frame.height, FrameMode::kFill, picture->shiftX,
+                                         picture->shiftY);
+    return FilledPicture{source->size(), picture->shiftX, picture->shiftY,
+                         static_cast<double>(framing.source.width) / framing.target.width};
+}
+
+void StudioWindow::ShiftPicture(const FilledPicture& picture, int shiftX, int shiftY,
+                                int mergeKey) {
+    const PixelSize frame = PictureFrameSize();
+    const FrameShift held = HeldFillShift(picture.size.width(), picture.size.height(), frame.width,
+                                          frame.height, shiftX, shiftY);
+    Reframe(
+        "Move the picture",
+        [held](PictureEdit& edit) {
+            edit.shiftX = held.x;
+            edit.shiftY = held.y;
+        },
+        mergeKey);
+}
+
+void StudioWindow::MovePicture(int dx, int dy) {
+    if (const std::optional<FilledPicture> picture = CurrentFilledPicture()) {
+        ShiftPicture(*picture, picture->shiftX + dx, picture->shiftY + dy);
+    }
+}
+
+void StudioWindow::DragPicture(int drag, QPoint offset) {
+    if (!dragStart || dragStart->first != drag) {
+        const std::optional<FilledPicture> picture = CurrentFilledPicture();
+        if (!picture) {
+            return;
+        }
+        dragStart.emplace(drag, *picture);
+    }
+    // The picture follows the pointer, so the part shown moves the other way, in the source's
+    // pixels. Each drag is one step to undo: its moves merge, a drag after it does not.
+    const FilledPicture& start = dragStart->second;
+    ShiftPicture(start, start.shiftX - qRound(offset.x() * start.sourcePerFramePixel),
+                 start.shiftY - qRound(offset.y() * start.sourcePerFramePixel),
+                 kDragMergeKey + drag % 2);
 }
 
 void StudioWindow::EditSlot(int slot, SlotField field, const QString& text) {
@@ -554,6 +614,7 @@ void StudioWindow::RefreshForm() {
     for (QPushButton* move : pictureMoves) {
         move->setEnabled(picture && picture->mode == FrameMode::kFill);
     }
+    preview->AllowPictureDragging(picture && picture->mode == FrameMode::kFill);
 
     unshown->clear();
     for (const UnshownKey& key : UnshownKeys(state.iniBytes, compilation)) {

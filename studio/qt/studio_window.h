@@ -5,11 +5,14 @@
 // never each other.
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QSize>
 #include <array>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/compilation_check/check_report.h"
@@ -84,8 +87,25 @@ private:
     std::optional<QString> CopyIntoCompilation(const QString& source, const QString& name);
     QWidget* BuildPictureControls();
     void ImportPicture();
-    // Changes the imported picture's framing as change says, as one edit named what.
-    void Reframe(const QString& what, const std::function<void(PictureEdit&)>& change);
+    // Changes the imported picture's framing as change says, as one edit named what (merged
+    // with the edit before it of the same mergeKey, see StudioDocument::Edit).
+    void Reframe(const QString& what, const std::function<void(PictureEdit&)>& change,
+                 int mergeKey = -1);
+    // A filled picture as a move of the part it shows starts from.
+    struct FilledPicture {
+        QSize size;  // of the source, as it is seen
+        int shiftX = 0;
+        int shiftY = 0;
+        double sourcePerFramePixel = 1;
+    };
+    // The imported picture where it is filled; none otherwise.
+    std::optional<FilledPicture> CurrentFilledPicture() const;
+    // Shows the part of picture at shiftX, shiftY, held where the source ends.
+    void ShiftPicture(const FilledPicture& picture, int shiftX, int shiftY, int mergeKey = -1);
+    // Moves the part a filled picture shows by dx, dy source pixels.
+    void MovePicture(int dx, int dy);
+    // Follows the drag of the picture in the preview (see PreviewHost::OnPictureDragged).
+    void DragPicture(int drag, QPoint offset);
     static QString WindowsProgramsFolder();
     void ShowFindingsField(const std::string& where);
 
@@ -104,6 +124,9 @@ private:
     QListWidget* findings = nullptr;
     PreviewHost* preview = nullptr;
     CheckReport report;
+    // The drag under way and the picture as it was when it began.
+    std::optional<std::pair<int, FilledPicture>> dragStart;
+    static constexpr int kDragMergeKey = 2000;
     // What was copied into the compilation: kept whatever is undone, and named when the studio
     // closes with unsaved changes.
     QStringList copied;

@@ -3,14 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -253,6 +261,88 @@ TEST_F(StudioTest, ACopyTakesTheWholeCompilationWithTheEditsAndLeavesTheOriginal
     EXPECT_NE(document.SaveCopyTo(QString::fromStdString(folder.string())), std::nullopt);
 }
 
+// A folder that cannot be written to while the object lives, as a mounted disc: its mode says so,
+// and for root, whom no mode stops, the immutable attribute. Made() is false where this system
+// allows neither.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const fs::path& path) : path(path) {
+        fs::permissions(path, fs::perms::owner_write | fs::perms::group_write, fs::perm_options::remove);
+        if (geteuid() == 0) {
+            SetImmutable(true);
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (geteuid() == 0) {
+            SetImmutable(false);
+        }
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool Made() const { return access(path.c_str(), W_OK) != 0; }
+
+private:
+    void SetImmutable(bool on) {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY);
+        if (descriptor < 0) {
+            return;
+        }
+        int flags = 0;
+        if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+        }
+        close(descriptor);
+    }
+
+    fs::path path;
+};
+
+TEST_F(StudioTest, AFolderThatCannotBeWrittenOpensReadOnlyAndSavesACopyThatCan) {
+    // As on a disc, the files are read-only too.
+    fs::permissions(folder / "Pelldrake.ini", fs::perms::owner_write | fs::perms::group_write,
+                    fs::perm_options::remove);
+    const std::string original = Ini();
+    ReadOnlyFolder manuals(folder / "Manuals");
+    ReadOnlyFolder disc(folder);
+    if (!disc.Made()) {
+        GTEST_SKIP() << "this system cannot make a folder read-only";
+    }
+    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    EXPECT_TRUE(document.ReadOnly());
+    QLabel* notice = nullptr;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->accessibleName() == "Notice") {
+            notice = label;
+        }
+    }
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->text().contains("read-only")) << notice->text().toStdString();
+
+    Type("Compilation name", "Kopie");
+    {
+        MessageBoxAnswer told(QMessageBox::Ok);
+        EXPECT_FALSE(window.SaveDocument());
+        EXPECT_TRUE(told.Text().contains("Save a copy to...")) << told.Text().toStdString();
+    }
+    EXPECT_EQ(Ini(), original);
+
+    const fs::path copy = scratch.Root() / "copy";
+    ASSERT_EQ(document.SaveCopyTo(QString::fromStdString(copy.string())), std::nullopt);
+    EXPECT_FALSE(document.ReadOnly());
+    EXPECT_NE(fs::status(copy / "Pelldrake.ini").permissions() & fs::perms::owner_write,
+              fs::perms::none);
+    EXPECT_NE(fs::status(copy / "Manuals").permissions() & fs::perms::owner_write,
+              fs::perms::none);
+    Type("Compilation name", "Kopie, weiter bearbeitet");
+    MessageBoxAnswer saveAnyway(QMessageBox::Save);
+    ASSERT_TRUE(window.SaveDocument());
+    EXPECT_EQ(ParseProfileString(ReadFile(copy / "Pelldrake.ini"), "Launcher", "Name"),
+              "Kopie, weiter bearbeitet");
+}
+
 // The preview is the launcher's own dialog on the unsaved values: once they are saved, the
 // launcher started in the folder shows the very same pixels.
 TEST_F(StudioTest, ThePreviewShowsPixelForPixelWhatTheLauncherShowsOnceSaved) {
@@ -392,6 +482,73 @@ TEST_F(StudioTest, AnImportedPictureShowsInThePreviewAndIsWrittenOnlyAtSave) {
     // Undone, the import leaves the preview; the file written stays until the next import.
     document.UndoStack().undo();
     EXPECT_FALSE(document.State().picture.has_value());
+}
+
+// A filled picture follows the mouse dragged over the preview's frame, each drag one step to
+// undo; the arrow keys move it too; it stops where the source ends.
+TEST_F(StudioTest, AFilledPictureFollowsTheMouseInThePreviewAndTheArrowKeys) {
+    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    window.show();
+    // 800 x 600, blue left of column 400 and red from there: filled, 509 of its columns show,
+    // from column 145, so the colours meet at the frame's column 201.
+    QImage wide(800, 600, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QPainter(&wide).fillRect(0, 0, 400, 600, Qt::blue);
+    const fs::path png = scratch.Root() / "wide.png";
+    ASSERT_TRUE(wide.save(QString::fromStdString(png.string())));
+    ASSERT_TRUE(window.ImportPictureFrom(QString::fromStdString(png.string())));
+    auto* framing = window.findChild<QComboBox*>();
+    for (QComboBox* combo : window.findChildren<QComboBox*>()) {
+        if (combo->accessibleName() == "Picture framing") {
+            framing = combo;
+        }
+    }
+    framing->setFocus();
+    QTest::keyClick(framing, Qt::Key_Down);
+    ASSERT_EQ(document.State().picture->mode, FrameMode::kFill);
+
+    PreviewHost& host = window.Preview();
+    const ui::Rect frame = host.Dialog()->ItemRect(IDC_ART_FRAME);
+    const QPoint middle((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
+    const auto pixelAt = [&](int x) {
+        return ui::testing::PixelAt(*host.Dialog(), {frame.left + x, frame.top + 100});
+    };
+    EXPECT_EQ(pixelAt(220), 0xFF0000u);
+    const auto drag = [&](int dx) {
+        QWidget* under = host.childAt(middle);
+        ASSERT_NE(under, nullptr);
+        QTest::mousePress(under, Qt::LeftButton, {}, under->mapFrom(&host, middle));
+        QTest::mouseMove(&host, middle + QPoint(dx / 2, 0));
+        QTest::mouseMove(&host, middle + QPoint(dx, 0));
+        QTest::mouseRelease(&host, Qt::LeftButton, {}, middle + QPoint(dx, 0));
+    };
+
+    // 40 pixels right in the frame are 51 of the source's: the colours now meet at column 241.
+    const int steps = document.UndoStack().count();
+    drag(40);
+    EXPECT_EQ(document.State().picture->shiftX, -51);
+    EXPECT_EQ(document.State().picture->shiftY, 0);
+    EXPECT_EQ(document.UndoStack().count(), steps + 1);
+    EXPECT_EQ(pixelAt(220), 0x0000FFu);
+
+    // Far to the left, the source's right end: the part shown stops there.
+    drag(-1000);
+    EXPECT_EQ(document.State().picture->shiftX, 146);
+    document.UndoStack().undo();
+    EXPECT_EQ(document.State().picture->shiftX, -51);
+
+    QPushButton* focused = nullptr;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->accessibleName() == "Show more of the picture's right") {
+            button->setFocus();
+            focused = button;
+        }
+    }
+    ASSERT_NE(focused, nullptr);
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(focused, Qt::Key_Left);
+    EXPECT_EQ(document.State().picture->shiftX, -59);
 }
 
 TEST_F(StudioTest, AManualFromElsewhereIsCopiedIntoManuals) {

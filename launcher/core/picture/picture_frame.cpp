@@ -53,4 +53,15 @@ Framing FramePicture(int sourceWidth, int sourceHeight, int frameWidth, int fram
     return framing;
 }
 
+FrameShift HeldFillShift(int sourceWidth, int sourceHeight, int frameWidth, int frameHeight,
+                         int shiftX, int shiftY) {
+    const Framing framing = FramePicture(sourceWidth, sourceHeight, frameWidth, frameHeight,
+                                         FrameMode::kFill, shiftX, shiftY);
+    if (framing.source.width <= 0 || framing.source.height <= 0) {
+        return FrameShift{};
+    }
+    return FrameShift{framing.source.x - (sourceWidth - framing.source.width) / 2,
+                      framing.source.y - (sourceHeight - framing.source.height) / 2};
+}
+
 }  // namespace pelldrake

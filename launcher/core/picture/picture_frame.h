@@ -30,4 +30,15 @@ struct Framing {
 Framing FramePicture(int sourceWidth, int sourceHeight, int frameWidth, int frameHeight,
                      FrameMode mode, int shiftX = 0, int shiftY = 0);
 
+// The shift of a filled picture held where the source ends: FramePicture shows the same part for
+// it as for shiftX, shiftY, and a move back from beyond an end shows at once. None for a picture
+// of no size.
+struct FrameShift {
+    int x = 0;
+    int y = 0;
+    bool operator==(const FrameShift& other) const { return x == other.x && y == other.y; }
+};
+FrameShift HeldFillShift(int sourceWidth, int sourceHeight, int frameWidth, int frameHeight,
+                         int shiftX, int shiftY);
+
 }  // namespace pelldrake

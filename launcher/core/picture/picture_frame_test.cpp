@@ -139,5 +139,31 @@ TEST(FramePictureTest, NoPictureGivesNoFile) {
     EXPECT_EQ(framing.fileHeight, 0);
 }
 
+// A wide picture fills the frame's height; 509 of its 800 columns show, 145 either side of them
+// at first.
+TEST(FramePictureTest, AShiftIsHeldWhereTheSourceEnds) {
+    const struct {
+        const char* what;
+        int shiftX;
+        int shiftY;
+        FrameShift held;
+    } cases[] = {
+        {"centred", 0, 0, {0, 0}},
+        {"within the source", 100, 0, {100, 0}},
+        {"beyond the right end", 500, 0, {146, 0}},
+        {"beyond the left end", -500, 0, {-145, 0}},
+        {"across the side that fills the frame", 0, 50, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        const FrameShift held = HeldFillShift(800, 600, 401, 473, c.shiftX, c.shiftY);
+        EXPECT_EQ(held, c.held) << c.what << ": " << held.x << ", " << held.y;
+        // The same part shows for the held shift as for the one asked for.
+        ExpectRect(FramePicture(800, 600, 401, 473, FrameMode::kFill, held.x, held.y).source,
+                   FramePicture(800, 600, 401, 473, FrameMode::kFill, c.shiftX, c.shiftY).source,
+                   c.what);
+    }
+    EXPECT_EQ(HeldFillShift(0, 600, 401, 473, 10, 10), FrameShift{});
+}
+
 }  // namespace
 }  // namespace pelldrake

@@ -18,6 +18,7 @@
 #include "res/dialog_templates.h"
 #include "res/resource.h"
 #include "ui/tests/compilation_fixture.h"
+#include "ui/win32/e2e/launcher_process_win32.h"
 #include "ui/win32/test_window_win32.h"
 
 namespace pelldrake::e2e {
@@ -31,92 +32,7 @@ using ui::testing::WaitForStartRecords;
 using ui::testing::WaitUntil;
 using ui::testing::WindowText;
 
-// ---- windows of another process ----
-
-DWORD ProcessOf(HWND window) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    return process;
-}
-
-std::vector<HWND> DialogsOf(DWORD process) {
-    struct Search {
-        DWORD process;
-        std::vector<HWND> found;
-    } search{process, {}};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(param);
-            if (ProcessOf(window) == s.process && ClassName(window) == "#32770") {
-                s.found.push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-// A dialog of the process that has a control with this ID, once it is visible.
-HWND WaitForDialogWith(DWORD process, int id) {
-    HWND found = nullptr;
-    WaitUntil([&] {
-        for (HWND dialog : DialogsOf(process)) {
-            if (GetDlgItem(dialog, id) != nullptr && IsWindowVisible(dialog)) {
-                found = dialog;
-                return true;
-            }
-        }
-        return false;
-    });
-    return found;
-}
-
-// Presses a button as the mouse would, without waiting for the launcher to finish what the
-// click starts (a DOSBox start keeps it busy until the emulator ends).
-void Click(HWND dialog, int id) {
-    PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
-}
-
-bool IsChecked(HWND dialog, int id) {
-    return SendMessageA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-struct ScreenImage {
-    int width = 0;
-    int height = 0;
-    std::vector<COLORREF> pixels;
-};
-
-// The pixels that draw paints into a width x height picture compatible with the screen.
-ScreenImage Paint(int width, int height, const std::function<void(HDC)>& draw) {
-    ScreenImage image{width, height, {}};
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    draw(memory);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            image.pixels.push_back(GetPixel(memory, x, y));
-        }
-    }
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return image;
-}
-
-// What the screen shows in the rectangle.
-ScreenImage Capture(const RECT& area) {
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    return Paint(width, height, [&](HDC memory) {
-        HDC screen = GetDC(nullptr);
-        BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-        ReleaseDC(nullptr, screen);
-    });
-}
+// ---- what the screen shows ----
 
 // The icon as a static control draws it over background.
 ScreenImage Render(HICON icon, int width, int height, COLORREF background) {
@@ -127,17 +43,6 @@ ScreenImage Render(HICON icon, int width, int height, COLORREF background) {
         DeleteObject(brush);
         DrawIconEx(memory, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
     });
-}
-
-double Likeness(const ScreenImage& a, const ScreenImage& b) {
-    if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) {
-        return 0;
-    }
-    std::size_t same = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        same += a.pixels[i] == b.pixels[i];
-    }
-    return static_cast<double>(same) / static_cast<double>(a.pixels.size());
 }
 
 struct MessageBoxSeen {
@@ -189,57 +94,20 @@ MessageBoxSeen ReadMessageBox(HWND box) {
 
 // ---- the launcher process ----
 
-class Launcher {
+// Pelldrake.exe of this build, in the compilation folder root.
+class BuiltLauncher : public Launcher {
 public:
-    explicit Launcher(const fs::path& root) {
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        std::string commandLine = "\"" + std::string(PELLDRAKE_EXE) + "\"";
-        const std::string directory = root.string();
-        if (CreateProcessA(PELLDRAKE_EXE, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                           directory.c_str(), &startup, &info)) {
-            CloseHandle(info.hThread);
-        } else {
-            info.hProcess = nullptr;
+    explicit BuiltLauncher(const fs::path& root) : Launcher(PELLDRAKE_EXE, root) {
+        if (!Started()) {
             ADD_FAILURE() << "Pelldrake.exe did not start: " << GetLastError();
         }
     }
-
-    ~Launcher() {
-        if (info.hProcess == nullptr) {
-            return;
-        }
-        // A case that failed half-way leaves no launcher behind.
-        if (!HasEnded()) {
-            TerminateProcess(info.hProcess, 1);
-            WaitForSingleObject(info.hProcess, 5000);
-        }
-        CloseHandle(info.hProcess);
-    }
-
-    Launcher(const Launcher&) = delete;
-    Launcher& operator=(const Launcher&) = delete;
-
-    DWORD Id() const { return info.dwProcessId; }
-
-    bool HasEnded() const {
-        return info.hProcess == nullptr || WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0;
-    }
-
-    bool WaitForEnd() const {
-        return WaitUntil([&] { return HasEnded(); });
-    }
-
-    HWND WaitForMainDialog() const { return WaitForDialogWith(Id(), IDC_CLOSE_ON_START); }
-
-private:
-    PROCESS_INFORMATION info{};
 };
 
 // A second launcher of the compilation at root, started while the first holds it: it shows
 // its refusal rather than its dialog, and ends once the refusal is closed.
 void ExpectSecondLauncherRefused(const fs::path& root) {
-    Launcher second(root);
+    BuiltLauncher second(root);
     HWND box = WaitForDialogWith(second.Id(), IDOK);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(GetDlgItem(box, IDC_CLOSE_ON_START), nullptr) << "the second launcher's dialog";
@@ -295,7 +163,7 @@ protected:
 };
 
 TEST_F(PelldrakeE2E, ShowsTheCompilationFromItsIniFile) {
-    Launcher launcher(root);
+    BuiltLauncher launcher(root);
     HWND dialog = launcher.WaitForMainDialog();
     ASSERT_NE(dialog, nullptr);
 
@@ -336,7 +204,7 @@ struct EndingCase {
 class Ending : public PelldrakeE2E, public ::testing::WithParamInterface<EndingCase> {};
 
 TEST_P(Ending, EndsTheLauncher) {
-    Launcher launcher(root);
+    BuiltLauncher launcher(root);
     HWND dialog = launcher.WaitForMainDialog();
     ASSERT_NE(dialog, nullptr);
     GetParam().end(dialog);
@@ -360,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PelldrakeE2E, DirectStartRunsTheGameInItsFolderWithItsParameters) {
-    Launcher launcher(root);
+    BuiltLauncher launcher(root);
     HWND dialog = launcher.WaitForMainDialog();
     ASSERT_NE(dialog, nullptr);
 
@@ -380,7 +248,7 @@ TEST_F(PelldrakeE2E, DirectStartRunsTheGameInItsFolderWithItsParameters) {
 }
 
 TEST_F(PelldrakeE2E, DosBoxStartHidesTheLauncherWhileTheEmulatorRunsAndHoldsTheCompilation) {
-    Launcher launcher(root);
+    BuiltLauncher launcher(root);
     HWND dialog = launcher.WaitForMainDialog();
     ASSERT_NE(dialog, nullptr);
     RECT before;
@@ -421,7 +289,7 @@ TEST_F(PelldrakeE2E, DosBoxStartHidesTheLauncherWhileTheEmulatorRunsAndHoldsTheC
 }
 
 TEST_F(PelldrakeE2E, CloseOnStartEndsTheLauncherAfterTheStart) {
-    Launcher launcher(root);
+    BuiltLauncher launcher(root);
     HWND dialog = launcher.WaitForMainDialog();
     ASSERT_NE(dialog, nullptr);
 
@@ -433,7 +301,7 @@ TEST_F(PelldrakeE2E, CloseOnStartEndsTheLauncherAfterTheStart) {
 }
 
 TEST_F(PelldrakeE2E, SecondLauncherOfTheCompilationIsRefusedWithItsMessage) {
-    Launcher first(root);
+    BuiltLauncher first(root);
     ASSERT_NE(first.WaitForMainDialog(), nullptr);
 
     ExpectSecondLauncherRefused(root);
@@ -441,7 +309,7 @@ TEST_F(PelldrakeE2E, SecondLauncherOfTheCompilationIsRefusedWithItsMessage) {
 }
 
 TEST_F(PelldrakeE2E, AboutBoxShowsTheNoticeAndDisablesTheLauncherWhileOpen) {
-    Launcher launcher(root);
+    BuiltLauncher launcher(root);
     HWND dialog = launcher.WaitForMainDialog();
     ASSERT_NE(dialog, nullptr);
 
