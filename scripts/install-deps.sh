@@ -20,7 +20,7 @@ package=(
 all=(
     "${package[@]}"
     googletest libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
-    fonts-wine openbox weston xwayland qt6-wayland groff-base
+    fonts-wine openbox x11-xkb-utils python3 weston xwayland qt6-wayland groff-base
     clang libclang-rt-14-dev llvm-14 nlohmann-json3-dev
 )
 

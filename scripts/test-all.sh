@@ -74,8 +74,16 @@ for preset in linux linux-asan win64; do
     [ "$status" -eq 0 ] || exit "$status"
 done
 
-# The suites outside ctest, added to their labels' counts: the fuzz targets, one test each, and
-# two checks of one test each.
+# The suites outside ctest, added to their labels' counts: the studio end to end, which needs
+# the Linux and the Windows builds, the fuzz targets, one test each, and two checks of one test
+# each.
+suite_tests[e2e-studio]=$((${suite_tests[e2e-studio]:-0} + 1))
+step "the studio end to end: a compilation made by keyboard and mouse, run by both launchers"
+studio/tests/studio_e2e.sh build/linux/studio/pelldrake-studio \
+    build/linux/launcher/ui/qt/Pelldrake build/linux/launcher/check/pelldrake-check \
+    build/linux/examples/compilation build/win64
+
+
 suite_tests[fuzz]=$((${suite_tests[fuzz]:-0} + $(scripts/fuzz.sh --list | wc -l)))
 step "fuzzing: every target under libFuzzer and the sanitizers, a fixed number of runs each"
 scripts/fuzz.sh --ci

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -19,7 +20,9 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -115,6 +118,10 @@ StudioWindow::StudioWindow(StudioDocument& document) : document(document) {
     auto* top = new QSplitter(Qt::Horizontal);
     top->addWidget(BuildForm());
     top->addWidget(previewArea);
+    // The preview keeps its size; the form takes what the window gives beyond it.
+    top->setStretchFactor(0, 1);
+    top->setStretchFactor(1, 0);
+    this->previewArea = previewArea;
 
     findings = new QListWidget;
     findings->setAccessibleName("Findings");
@@ -132,7 +139,14 @@ StudioWindow::StudioWindow(StudioDocument& document) : document(document) {
     findingsLayout->addWidget(new QLabel("Findings, errors first:"));
     findingsLayout->addWidget(findings);
     all->addWidget(findingsArea);
+    all->setStretchFactor(0, 3);
+    all->setStretchFactor(1, 1);
     setCentralWidget(all);
+
+    // As tall as the screen allows, for the slots; as wide as the form and the preview ask.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        resize(sizeHint().width(), screen->availableGeometry().height() * 9 / 10);
+    }
 
     connect(&document, &StudioDocument::Changed, this, &StudioWindow::Refresh);
     connect(&document.UndoStack(), &QUndoStack::cleanChanged, this, [this] { Refresh(); });
@@ -156,7 +170,7 @@ void StudioWindow::BuildMenus() {
     file->insertAction(open, create);
     QAction* save = file->addAction("&Save", this, [this] { SaveDocument(); });
     save->setShortcut(QKeySequence::Save);
-    file->addAction("Save a &copy to...", this, [this] {
+    QAction* saveCopy = file->addAction("Save a &copy to...", this, [this] {
         const QString target =
             QFileDialog::getExistingDirectory(this, "Save a copy to a new folder");
         if (target.isEmpty()) {
@@ -166,6 +180,7 @@ void StudioWindow::BuildMenus() {
             QMessageBox::warning(this, "Pelldrake Studio", "No copy was saved: " + *why + ".");
         }
     });
+    documentActions = {save, saveCopy};
     file->addSeparator();
     QAction* quit = file->addAction("&Quit", this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
@@ -222,7 +237,9 @@ QWidget* StudioWindow::BuildForm() {
         }
     });
     manualRow->addWidget(chooseManual);
-    compilation->addRow("&Manual (in Manuals):", manualRow);
+    auto* manualLabel = new QLabel("&Manual (in Manuals):");
+    manualLabel->setBuddy(manual);
+    compilation->addRow(manualLabel, manualRow);
     layout->addLayout(compilation);
     fieldOfKey[keys::kName] = name;
     fieldOfKey[keys::kGameManual] = manual;
@@ -318,6 +335,11 @@ QWidget* StudioWindow::BuildForm() {
     auto* scroll = new QScrollArea;
     scroll->setWidget(form);
     scroll->setWidgetResizable(true);
+    // The form scrolls down, never across.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(form->sizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width() +
+                            2 * scroll->frameWidth());
     return scroll;
 }
 
@@ -340,6 +362,9 @@ QWidget* StudioWindow::BuildPictureControls() {
         Reframe("Frame the picture",
                 [index](PictureEdit& edit) { edit.mode = static_cast<FrameMode>(index); });
     });
+    auto* framingLabel = new QLabel("F&raming:");
+    framingLabel->setBuddy(pictureMode);
+    framing->addWidget(framingLabel);
     framing->addWidget(pictureMode);
     auto* background = new QPushButton("Background colour...");
     connect(background, &QPushButton::clicked, this, [this] {
@@ -557,6 +582,12 @@ bool StudioWindow::OpenFolder(const QString& folder) {
 void StudioWindow::Refresh() {
     const QString folder = document.IsOpen() ? document.Folder() : "no compilation";
     setWindowTitle((document.IsModified() ? "*" : "") + folder + " - Pelldrake Studio");
+    // Until a compilation is open or made, there is nothing to edit or save.
+    centralWidget()->setEnabled(document.IsOpen());
+    previewArea->setVisible(document.IsOpen());
+    for (QAction* action : documentActions) {
+        action->setEnabled(document.IsOpen());
+    }
     RefreshForm();
     // The file a save would write, once for the findings and the preview.
     const SavedFile saved = document.Saved();

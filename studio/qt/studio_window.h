@@ -113,6 +113,7 @@ private:
     QLabel* notice = nullptr;
     QPushButton* convert = nullptr;
     QAction* convertAction = nullptr;
+    QList<QAction*> documentActions;  // those that need an open compilation
     QLineEdit* name = nullptr;
     QLineEdit* manual = nullptr;
     std::array<SlotEditor, keys::kMaxSlots> slotEditors;
@@ -123,6 +124,7 @@ private:
     QListWidget* unshown = nullptr;
     QListWidget* findings = nullptr;
     PreviewHost* preview = nullptr;
+    QWidget* previewArea = nullptr;  // the preview and its heading
     CheckReport report;
     // The drag under way and the picture as it was when it began.
     std::optional<std::pair<int, FilledPicture>> dragStart;

@@ -226,6 +226,8 @@ TEST_F(StudioTest, ANewCompilationIsLaidOutWithTheWindowsLauncher) {
     fs::create_directory(programs);
     std::ofstream(programs / "Pelldrake.exe", std::ios::binary) << "MZ launcher";
     const fs::path made = scratch.Root() / "new";
+    // Before, with no compilation open, there is nothing to edit.
+    EXPECT_FALSE(Field("Compilation name")->isEnabled());
     QString missing = "unset";
     ASSERT_EQ(document.CreateNew(QString::fromStdString(made.string()),
                                  QString::fromUtf8("Neue Sammlung f\xC3\xBCr alle"),
@@ -238,6 +240,7 @@ TEST_F(StudioTest, ANewCompilationIsLaidOutWithTheWindowsLauncher) {
               std::string::npos);
     EXPECT_EQ(ReadFile(made / "Pelldrake.exe"), "MZ launcher");
     EXPECT_EQ(document.Folder().toStdString(), made.string());
+    EXPECT_TRUE(Field("Compilation name")->isEnabled());
 
     const fs::path without = scratch.Root() / "without";
     ASSERT_EQ(document.CreateNew(QString::fromStdString(without.string()), "Ohne", "", &missing),

@@ -118,6 +118,8 @@ bool OpenEmbedded(Dialog& dialog, int templateId, QWidget* host,
         return false;
     }
     DialogWindow* window = BuildWindow(dialog, *dialogTemplate, host, true);
+    // In the host's top-left corner, wherever the template would place a window of its own.
+    window->move(0, 0);
     const bool focusFirst = init();
     // Inside another window the dialog takes the keyboard's focus only when the user gives it
     // (it is shown anew while the user types elsewhere), but holds its first control as its own
