@@ -16,11 +16,12 @@ fail() {
     exit 1
 }
 
-echo "The Debian package holds the commands, the desktop entries, the icon, man pages and docs."
+echo "The Debian package holds the commands, the desktop entries, their icons, man pages and docs."
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$work/files"
 for file in usr/bin/pelldrake usr/bin/pelldrake-check usr/bin/pelldrake-studio usr/bin/plyshift \
     usr/share/applications/pelldrake.desktop usr/share/applications/pelldrake-studio.desktop \
     usr/share/icons/hicolor/48x48/apps/pelldrake.png \
+    usr/share/icons/hicolor/48x48/apps/pelldrake-studio.png \
     usr/share/man/man1/pelldrake.1.gz usr/share/man/man1/pelldrake-check.1.gz \
     usr/share/man/man1/pelldrake-studio.1.gz usr/share/man/man1/plyshift.1.gz \
     usr/share/pelldrake/windows/Pelldrake.exe usr/share/pelldrake/windows/PelldrakeCheck.exe \

@@ -2,15 +2,19 @@
 // folder the user chooses, or empty where the user chooses none (to make a new one).
 #include <QApplication>
 #include <QFileDialog>
+#include <QPixmap>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/command_line/launcher_arguments.h"
 #include "host/base_directory.h"
+#include "res/resource.h"
+#include "studio/icon/studio_icon.h"
 #include "studio/qt/studio_document.h"
 #include "studio/qt/studio_window.h"
 #include "ui/qt/display_guard_qt.h"
+#include "ui/qt/resources_qt.h"
 
 namespace {
 
@@ -62,6 +66,8 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, argv);
     pelldrake::ui::qt::ReleaseDisplayGuard();
     QApplication::setApplicationName(kCommand);
+    QApplication::setWindowIcon(QPixmap::fromImage(pelldrake::studio::StudioIcon(
+        pelldrake::ui::qt::LoadResourceImage(IDI_LAUNCHER))));
 
     pelldrake::studio::StudioDocument document;
     pelldrake::studio::StudioWindow window(document);
