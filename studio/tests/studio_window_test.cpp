@@ -17,12 +17,15 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ini/profile_parser.h"
 #include "core/picture/bitmap_file.h"
@@ -47,29 +50,35 @@ std::string ReadFile(const fs::path& path) {
     return bytes.str();
 }
 
-// Answers the next message box with button, once it is up, while the object lives; what the box
-// said is kept.
+// Answers the message boxes that come up while the object lives, with buttons in turn, each once
+// it is up; what the boxes said is kept.
 class MessageBoxAnswer {
 public:
-    explicit MessageBoxAnswer(QMessageBox::StandardButton button) {
+    explicit MessageBoxAnswer(QMessageBox::StandardButton button)
+        : MessageBoxAnswer(std::vector<QMessageBox::StandardButton>{button}) {}
+    explicit MessageBoxAnswer(std::vector<QMessageBox::StandardButton> buttons)
+        : buttons(std::move(buttons)) {
         timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this, button] {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
+            const auto answered = static_cast<std::size_t>(texts.size());
+            if (box == nullptr || !box->isVisible() || answered >= this->buttons.size()) {
                 return;
             }
-            timer.stop();
-            text = box->text();
-            QAbstractButton* answer = box->button(button);
+            QAbstractButton* answer = box->button(this->buttons[answered]);
+            texts << box->text();
             answer != nullptr ? answer->click() : box->reject();
         });
         timer.start();
     }
-    const QString& Text() const { return text; }
+    // What the first box said.
+    QString Text() const { return texts.value(0); }
+    const QStringList& Texts() const { return texts; }
 
 private:
+    std::vector<QMessageBox::StandardButton> buttons;
     QTimer timer;
-    QString text;
+    QStringList texts;
 };
 
 class StudioTest : public ::testing::Test {
@@ -264,6 +273,38 @@ TEST_F(StudioTest, ACopyTakesTheWholeCompilationWithTheEditsAndLeavesTheOriginal
     EXPECT_NE(document.SaveCopyTo(QString::fromStdString(folder.string())), std::nullopt);
 }
 
+// Pelldrake.ini changed by another program since the studio read it: the save asks, and the user
+// reloads it (the studio's changes go) or overwrites it.
+TEST_F(StudioTest, AFileChangedOutsideTheStudioIsReloadedOrOverwrittenAsTheUserChooses) {
+    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    const auto changeOutside = [&] {
+        std::ofstream(folder / "Pelldrake.ini", std::ios::binary | std::ios::app)
+            << "; changed outside\r\n";
+    };
+    Type("Compilation name", "Im Studio");
+    changeOutside();
+    const std::string outside = Ini();
+    {
+        // The sample's errors are warned of first.
+        MessageBoxAnswer answers({QMessageBox::Save, QMessageBox::Reset});
+        EXPECT_FALSE(window.SaveDocument());
+        ASSERT_EQ(answers.Texts().size(), 2);
+        EXPECT_TRUE(answers.Texts()[1].contains("changed outside the studio"));
+    }
+    EXPECT_EQ(Ini(), outside);
+    EXPECT_EQ(document.State().compilation.name, "Thornquill Klassiker-Sammlung");
+    EXPECT_FALSE(document.IsModified());
+
+    Type("Compilation name", "Im Studio");
+    changeOutside();
+    {
+        MessageBoxAnswer answers({QMessageBox::Save, QMessageBox::Save});
+        EXPECT_TRUE(window.SaveDocument());
+    }
+    EXPECT_EQ(ParseProfileString(Ini(), "Launcher", "Name"), "Im Studio");
+    EXPECT_FALSE(document.ChangedOnDisk());
+}
+
 // A folder that cannot be written to while the object lives, as a mounted disc: its mode says so,
 // and for root, whom no mode stops, the immutable attribute. Made() is false where this system
 // allows neither.
@@ -433,6 +474,26 @@ TEST_F(StudioTest, AGameFolderIsCopiedInUnderAProposedNameAndUndoKeepsTheCopy) {
     document.UndoStack().undo();
     EXPECT_EQ(document.State().compilation.slotCount, 3);
     EXPECT_TRUE(fs::exists(folder / "KROETEIM" / "KROETE.COM"));
+}
+
+// A copy that fails half-way (a file that is no regular file cannot be copied) removes what it
+// copied, says why, and adds no slot.
+TEST_F(StudioTest, AGameCopyThatFailsRemovesWhatItCopied) {
+    const fs::path game = scratch.Root() / "Spiel";
+    fs::create_directories(game);
+    std::ofstream(game / "A.TXT") << "copied first";
+    ASSERT_EQ(mkfifo((game / "B.PIPE").c_str(), 0600), 0);
+    std::ofstream(game / "SPIEL.EXE", std::ios::binary) << "MZ";
+    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    {
+        InputAnswer name;
+        MessageBoxAnswer told(QMessageBox::Ok);
+        EXPECT_FALSE(window.AddGame(QString::fromStdString(game.string())));
+        EXPECT_TRUE(told.Text().contains("The game was not added")) << told.Text().toStdString();
+        EXPECT_TRUE(told.Text().contains("removed again")) << told.Text().toStdString();
+    }
+    EXPECT_FALSE(fs::exists(folder / "Spiel"));
+    EXPECT_EQ(document.State().compilation.slotCount, 3);
 }
 
 TEST_F(StudioTest, AGameFolderInsideTheCompilationIsUsedWhereItIs) {
