@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -20,7 +19,6 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -142,11 +140,6 @@ StudioWindow::StudioWindow(StudioDocument& document) : document(document) {
     all->setStretchFactor(0, 3);
     all->setStretchFactor(1, 1);
     setCentralWidget(all);
-
-    // As tall as the screen allows, for the slots; as wide as the form and the preview ask.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        resize(sizeHint().width(), screen->availableGeometry().height() * 9 / 10);
-    }
 
     connect(&document, &StudioDocument::Changed, this, &StudioWindow::Refresh);
     connect(&document.UndoStack(), &QUndoStack::cleanChanged, this, [this] { Refresh(); });
