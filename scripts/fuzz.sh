@@ -15,8 +15,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 targets=(ini ini_writer text bitmap picture_writer start command_line check plyshift)
-# Runs per target in --ci: each target about half a minute on two cores, the whole step within
-# five minutes.
+# Runs per target in --ci: each target half a minute to a minute on two cores, the whole step
+# four to six minutes (220 and 332 s in two CI runs on machines of one kind).
 declare -A ci_runs=(
     [ini]=15000 [ini_writer]=15000 [text]=120000 [bitmap]=200000 [picture_writer]=20000
     [start]=180000 [command_line]=1500000 [check]=15000 [plyshift]=60000
