@@ -127,8 +127,6 @@ echo "The Linux launcher shows what the preview showed, pixel for pixel."
 (cd "$compilation" && exec "$pelldrake" 2>"$work/launcher.log") &
 launcher=$!
 window=$(wait_for_window "^Studio Sammlung$") || fail "the Linux launcher did not open"
-sleep 0.5
-import -window "$window" "$work/launcher.png"
 # Where the launcher's pixels stand, every row of them, in the studio's window; prints the
 # position, or fails.
 find_within() {
@@ -166,7 +164,13 @@ for y in range(whole_h - part_h + 1):
 sys.exit(1)
 EOF
 }
-at=$(find_within "$work/launcher.png" "$work/studio.png") ||
+# The launcher is painted a moment after its window shows: it is looked at until it shows what
+# the preview showed, for up to ten seconds.
+launcher_in_studio() {
+    import -window "$window" "$work/launcher.png" &&
+        at=$(find_within "$work/launcher.png" "$work/studio.png")
+}
+wait_until 10 launcher_in_studio ||
     fail "the studio's window does not show the launcher's pixels"
 read -r preview_x preview_y <<<"$at"
 
