@@ -103,13 +103,12 @@ void PreviewHost::AllowPictureDragging(bool allowed) {
 }
 
 QRect PreviewHost::PictureFrame() const {
-    const QWidget* window = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!dialog || window == nullptr) {
+    if (!dialog) {
         return QRect();
     }
+    // The dialog sits in this widget's top-left corner, so its client coordinates are ours.
     const ui::Rect frame = dialog->ItemRect(IDC_ART_FRAME);
-    return QRect(QPoint(frame.left, frame.top), QPoint(frame.right - 1, frame.bottom - 1))
-        .translated(window->pos());
+    return QRect(QPoint(frame.left, frame.top), QPoint(frame.right - 1, frame.bottom - 1));
 }
 
 bool PreviewHost::eventFilter(QObject* watched, QEvent* event) {

@@ -104,7 +104,7 @@ StudioWindow::StudioWindow(StudioDocument& document) : document(document) {
     setWindowTitle("Pelldrake Studio");
     BuildMenus();
 
-    auto* previewArea = new QWidget;
+    previewArea = new QWidget;
     auto* previewLayout = new QVBoxLayout(previewArea);
     previewLayout->addWidget(new QLabel("As the player will see it:"));
     preview = new PreviewHost;
@@ -118,8 +118,6 @@ StudioWindow::StudioWindow(StudioDocument& document) : document(document) {
     top->addWidget(previewArea);
     // The preview keeps its size; the form takes what the window gives beyond it.
     top->setStretchFactor(0, 1);
-    top->setStretchFactor(1, 0);
-    this->previewArea = previewArea;
 
     findings = new QListWidget;
     findings->setAccessibleName("Findings");
@@ -511,31 +509,24 @@ std::optional<StudioWindow::FilledPicture> StudioWindow::CurrentFilledPicture() 
     if (!source) {
         return std::nullopt;
     }
-    const PixelSize frame = PictureFrameSize();
-    const Framing framing = FramePicture(source->width(), source->height(), frame.width,
-                                         frame.height, FrameMode::kFill, picture->shiftX,
-                                         picture->shiftY);
-    return FilledPicture{source->size(), picture->shiftX, picture->shiftY,
-                         static_cast<double>(framing.source.width) / framing.target.width};
+    return FilledPicture{source->size(), picture->shiftX, picture->shiftY};
 }
 
-void StudioWindow::ShiftPicture(const FilledPicture& picture, int shiftX, int shiftY,
-                                int mergeKey) {
-    const PixelSize frame = PictureFrameSize();
-    const FrameShift held = HeldFillShift(picture.size.width(), picture.size.height(), frame.width,
-                                          frame.height, shiftX, shiftY);
+void StudioWindow::ShowPictureAt(FrameShift shift, int mergeKey) {
     Reframe(
         "Move the picture",
-        [held](PictureEdit& edit) {
-            edit.shiftX = held.x;
-            edit.shiftY = held.y;
+        [shift](PictureEdit& edit) {
+            edit.shiftX = shift.x;
+            edit.shiftY = shift.y;
         },
         mergeKey);
 }
 
 void StudioWindow::MovePicture(int dx, int dy) {
     if (const std::optional<FilledPicture> picture = CurrentFilledPicture()) {
-        ShiftPicture(*picture, picture->shiftX + dx, picture->shiftY + dy);
+        const PixelSize frame = PictureFrameSize();
+        ShowPictureAt(HeldFillShift(picture->size.width(), picture->size.height(), frame.width,
+                                    frame.height, picture->shiftX + dx, picture->shiftY + dy));
     }
 }
 
@@ -547,12 +538,13 @@ void StudioWindow::DragPicture(int drag, QPoint offset) {
         }
         dragStart.emplace(drag, *picture);
     }
-    // The picture follows the pointer, so the part shown moves the other way, in the source's
-    // pixels. Each drag is one step to undo: its moves merge, a drag after it does not.
+    // Each drag is one step to undo: its moves merge, a drag after it does not.
     const FilledPicture& start = dragStart->second;
-    ShiftPicture(start, start.shiftX - qRound(offset.x() * start.sourcePerFramePixel),
-                 start.shiftY - qRound(offset.y() * start.sourcePerFramePixel),
-                 kDragMergeKey + drag % 2);
+    const PixelSize frame = PictureFrameSize();
+    ShowPictureAt(DraggedFillShift(start.size.width(), start.size.height(), frame.width,
+                                   frame.height, start.shiftX, start.shiftY, offset.x(),
+                                   offset.y()),
+                  kDragMergeKey + drag % 2);
 }
 
 void StudioWindow::EditSlot(int slot, SlotField field, const QString& text) {

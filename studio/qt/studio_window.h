@@ -96,12 +96,11 @@ private:
         QSize size;  // of the source, as it is seen
         int shiftX = 0;
         int shiftY = 0;
-        double sourcePerFramePixel = 1;
     };
     // The imported picture where it is filled; none otherwise.
     std::optional<FilledPicture> CurrentFilledPicture() const;
-    // Shows the part of picture at shiftX, shiftY, held where the source ends.
-    void ShiftPicture(const FilledPicture& picture, int shiftX, int shiftY, int mergeKey = -1);
+    // Shows the part of the filled picture at shift, as an edit (see Reframe).
+    void ShowPictureAt(FrameShift shift, int mergeKey = -1);
     // Moves the part a filled picture shows by dx, dy source pixels.
     void MovePicture(int dx, int dy);
     // Follows the drag of the picture in the preview (see PreviewHost::OnPictureDragged).

@@ -39,12 +39,7 @@ export PELLDRAKE_WINDOWS_PROGRAMS="$windows_build/launcher/ui/win32"
 # A German keyboard, which has the umlauts the sample's names are typed with: a character no key
 # gives, xdotool types by remapping a key for a moment, which the studio may not see in time.
 setxkbmap de
-openbox --sm-disable >/dev/null 2>&1 &
-manager=$!
-manager_running() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
-}
-wait_until 10 manager_running || fail "openbox did not start"
+start_window_manager
 
 # What the publisher brings: an empty folder, a picture (blue left of its middle, red right of
 # it), a manual.

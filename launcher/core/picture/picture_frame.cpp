@@ -1,6 +1,7 @@
 #include "core/picture/picture_frame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace pelldrake {
@@ -62,6 +63,21 @@ FrameShift HeldFillShift(int sourceWidth, int sourceHeight, int frameWidth, int 
     }
     return FrameShift{framing.source.x - (sourceWidth - framing.source.width) / 2,
                       framing.source.y - (sourceHeight - framing.source.height) / 2};
+}
+
+FrameShift DraggedFillShift(int sourceWidth, int sourceHeight, int frameWidth, int frameHeight,
+                            int shiftX, int shiftY, int dx, int dy) {
+    const Framing framing = FramePicture(sourceWidth, sourceHeight, frameWidth, frameHeight,
+                                         FrameMode::kFill, shiftX, shiftY);
+    if (framing.target.width <= 0) {
+        return FrameShift{};
+    }
+    // Source and target keep the frame's proportions, so one scale serves both directions.
+    const double sourcePerFramePixel =
+        static_cast<double>(framing.source.width) / framing.target.width;
+    return HeldFillShift(sourceWidth, sourceHeight, frameWidth, frameHeight,
+                         shiftX - static_cast<int>(std::lround(dx * sourcePerFramePixel)),
+                         shiftY - static_cast<int>(std::lround(dy * sourcePerFramePixel)));
 }
 
 }  // namespace pelldrake

@@ -41,4 +41,10 @@ struct FrameShift {
 FrameShift HeldFillShift(int sourceWidth, int sourceHeight, int frameWidth, int frameHeight,
                          int shiftX, int shiftY);
 
+// The shift of a filled picture, shown at shiftX, shiftY, after the pointer dragged it by dx, dy
+// pixels of the frame: the picture follows the pointer, so the part shown moves the other way,
+// by as many source pixels as the frame's pixels stand for; held as HeldFillShift holds it.
+FrameShift DraggedFillShift(int sourceWidth, int sourceHeight, int frameWidth, int frameHeight,
+                            int shiftX, int shiftY, int dx, int dy);
+
 }  // namespace pelldrake

@@ -165,5 +165,14 @@ TEST(FramePictureTest, AShiftIsHeldWhereTheSourceEnds) {
     EXPECT_EQ(HeldFillShift(0, 600, 401, 473, 10, 10), FrameShift{});
 }
 
+// Dragged, the picture follows the pointer: 40 pixels of the frame are 51 of the 800 x 600
+// source, which fills the frame's height; it stops where the source ends.
+TEST(FramePictureTest, ADraggedPictureFollowsThePointer) {
+    EXPECT_EQ(DraggedFillShift(800, 600, 401, 473, 0, 0, 40, 0), (FrameShift{-51, 0}));
+    EXPECT_EQ(DraggedFillShift(800, 600, 401, 473, -51, 0, -40, 10), (FrameShift{0, 0}));
+    EXPECT_EQ(DraggedFillShift(800, 600, 401, 473, -51, 0, -1000, 0), (FrameShift{146, 0}));
+    EXPECT_EQ(DraggedFillShift(0, 600, 401, 473, 0, 0, 40, 0), FrameShift{});
+}
+
 }  // namespace
 }  // namespace pelldrake

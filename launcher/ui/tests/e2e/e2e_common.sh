@@ -69,3 +69,15 @@ prepare_compilation() {
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
 }
+
+# Starts openbox with its default configuration on the display, its PID in the variable manager
+# (for begin_test to end it), and waits until it manages windows.
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    manager=$!
+    wait_until 10 window_manager_running || fail "openbox did not start"
+}
+
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}

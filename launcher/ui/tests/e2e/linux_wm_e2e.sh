@@ -21,12 +21,7 @@ rm -f "$compilation/KROETE/PLAYED.TXT"
 export XDG_CONFIG_HOME="$HOME/.config" QT_QPA_PLATFORM=xcb
 title="Thornquill Klassiker-Sammlung"
 
-openbox --sm-disable >/dev/null 2>&1 &
-manager=$!
-manager_running() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
-}
-wait_until 10 manager_running || fail "openbox did not start"
+start_window_manager
 
 # Another program's window, as a terminal or a file manager would be.
 xmessage -geometry 320x120+0+0 "Another program" >/dev/null 2>&1 &

@@ -54,12 +54,6 @@ std::string CurrentFolder() {
     return std::string(buffer, length);
 }
 
-std::string ShortForm(const std::string& path) {
-    char buffer[MAX_PATH] = {};
-    const DWORD length = GetShortPathNameA(path.c_str(), buffer, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::string(buffer, length) : path;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,7 +67,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string base = CurrentFolder();
-    std::printf("base=%s\nshort base=%s\n", base.c_str(), ShortForm(base).c_str());
+    std::printf("base=%s\nshort base=%s\n", base.c_str(), e2e::ShortPathOf(base).c_str());
 
     e2e::Launcher launcher(base + "\\Pelldrake.exe", base);
     if (!launcher.Started()) {

@@ -95,6 +95,12 @@ double Likeness(const ScreenImage& a, const ScreenImage& b) {
     return static_cast<double>(same) / static_cast<double>(a.pixels.size());
 }
 
+std::string ShortPathOf(const std::string& path) {
+    char buffer[MAX_PATH] = {};
+    const DWORD length = GetShortPathNameA(path.c_str(), buffer, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::string(buffer, length) : path;
+}
+
 Launcher::Launcher(const std::string& exe, const std::filesystem::path& root) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;

@@ -41,6 +41,9 @@ ScreenImage Capture(const RECT& area);
 // The share of pixels that are the same in both, 0 where their sizes differ.
 double Likeness(const ScreenImage& a, const ScreenImage& b);
 
+// The short (8.3) form of path, as Windows gives it; path itself where it has none.
+std::string ShortPathOf(const std::string& path);
+
 // Pelldrake.exe (the program at exe) running in the compilation folder root; a launcher still
 // running when the object goes is ended.
 class Launcher {

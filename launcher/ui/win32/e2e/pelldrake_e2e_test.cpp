@@ -149,12 +149,6 @@ protected:
             "Game4Name=Never shown\r\n");
     }
 
-    std::string ShortRoot() const {
-        char buffer[MAX_PATH] = {};
-        const DWORD length = GetShortPathNameA(root.string().c_str(), buffer, MAX_PATH);
-        return length > 0 && length < MAX_PATH ? std::string(buffer, length) : root.string();
-    }
-
     ui::testing::Compilation compilation;
     const fs::path& root = compilation.Root();
     fs::path game;
@@ -275,7 +269,7 @@ TEST_F(PelldrakeE2E, DosBoxStartHidesTheLauncherWhileTheEmulatorRunsAndHoldsTheC
     ASSERT_EQ(records.size(), 1u);
     // The emulator's own command line, written out: the drive mounted whole, the game's folder
     // named by the short form of the compilation's path.
-    const std::string shortRoot = ShortRoot();
+    const std::string shortRoot = ShortPathOf(root.string());
     EXPECT_NE(shortRoot, root.string()) << "the test folder has no short name to check";
     const std::string drive = root.string().substr(0, 1);
     EXPECT_EQ(records[0].commandLine,
