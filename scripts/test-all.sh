@@ -3,6 +3,8 @@
 # targets under libFuzzer, and the release packages from the Linux release build and Windows i686
 # (the shipping build) - and runs every test: the native ones, the Windows ones under 64-bit Wine,
 # all on a virtual display, the fuzzing from a fixed seed, and the checks of the packages.
+# A step that fails does not stop the run: every suite whose build succeeded runs, the summary
+# names what failed, and the script ends with a failure if anything did.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -33,9 +35,45 @@ for label, count in counts.items():
     print(label, count)')
 }
 
-# At the end, passed or not: what Wine failed to start, and what ran.
+# The steps that failed, each with why where it was not run at all; and the presets built.
+failed=()
+declare -A built=()
+
+step() { printf '\n==== %s\n' "$*"; }
+
+# Runs a step; a failure is recorded and the run goes on. COMMAND runs as a condition, where
+# errexit does not hold: a shell function given as COMMAND chains its commands with &&.
+# Usage: run_step NAME COMMAND [ARGUMENT...]
+run_step() {
+    local name=$1
+    shift
+    step "$name"
+    "$@" || failed+=("$name")
+}
+
+# Whether every preset named was built; if one was not, the step NAME is recorded as failed,
+# not run, since what it tests does not exist.
+# Usage: needs NAME PRESET...
+needs() {
+    local name=$1 preset
+    shift
+    for preset; do
+        if [ -z "${built[$preset]:-}" ]; then
+            step "$name"
+            echo "Not run: the $preset build failed."
+            failed+=("$name (not run: the $preset build failed)")
+            return 1
+        fi
+    done
+}
+
+build() {
+    cmake --preset "$1" >/dev/null && cmake --build --preset "$1" && built[$1]=yes
+}
+
+# At the end, passed or not: what Wine failed to start, what ran, and what failed.
 summary() {
-    local retries label line=""
+    local status=$1 retries label line="" name
     retries=$(wc -l <"$PELLDRAKE_RETRY_LOG")
     printf '\n==== summary\nWine start retries: %s\n' "$retries"
     [ "$retries" -eq 0 ] || sed 's/^/  /' "$PELLDRAKE_RETRY_LOG"
@@ -43,14 +81,22 @@ summary() {
         line+="${line:+, }$label ${suite_tests[$label]}"
     done
     echo "Tests run per suite (label): ${line:-none}"
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "Failed:"
+        for name in "${failed[@]}"; do
+            echo "  $name"
+        done
+    elif [ "$status" -ne 0 ]; then
+        echo "Failed: the run itself (status $status), before its steps ended"
+    fi
 }
 cleanup() {
-    summary
+    summary "$1"
     WINEPREFIX="$WINEPREFIX" wineserver -k 2>/dev/null || true
     stop_virtual_display
     rm -rf "$scratch"
 }
-trap cleanup EXIT
+trap 'cleanup $?' EXIT
 cmake/wine-run.sh wineboot --init >/dev/null 2>&1 || true
 # Without a window manager, Wine's managed windows make every dialog close wait about two
 # seconds; unmanaged ones do not.
@@ -61,42 +107,43 @@ cmake/wine-run.sh reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/d
 wineserver -w
 wineserver -p
 
-step() { printf '\n==== %s\n' "$*"; }
-
 for preset in linux linux-asan win64; do
-    step "build $preset"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
-    step "test $preset"
-    status=0
-    ctest --preset "$preset" || status=$?
-    count_suites "$preset"
-    [ "$status" -eq 0 ] || exit "$status"
+    run_step "build $preset" build "$preset"
+    if needs "test $preset" "$preset"; then
+        run_step "test $preset" ctest --preset "$preset"
+        count_suites "$preset"
+    fi
 done
 
-# The suites outside ctest, added to their labels' counts: the studio end to end, which needs
-# the Linux and the Windows builds, the fuzz targets, one test each, and two checks of one test
-# each.
-suite_tests[e2e-studio]=$((${suite_tests[e2e-studio]:-0} + 1))
-step "the studio end to end: a compilation made by keyboard and mouse, run by both launchers"
-studio/tests/studio_e2e.sh build/linux/studio/pelldrake-studio \
-    build/linux/launcher/ui/qt/Pelldrake build/linux/launcher/check/pelldrake-check \
-    build/linux/examples/compilation build/win64
-
+# The suites outside ctest, added to their labels' counts where they run: the studio end to
+# end, which needs the Linux and the Windows builds, the fuzz targets, one test each, and two
+# checks of one test each.
+name="the studio end to end: a compilation made by keyboard and mouse, run by both launchers"
+if needs "$name" linux win64; then
+    suite_tests[e2e-studio]=$((${suite_tests[e2e-studio]:-0} + 1))
+    run_step "$name" studio/tests/studio_e2e.sh build/linux/studio/pelldrake-studio \
+        build/linux/launcher/ui/qt/Pelldrake build/linux/launcher/check/pelldrake-check \
+        build/linux/examples/compilation build/win64
+fi
 
 suite_tests[fuzz]=$((${suite_tests[fuzz]:-0} + $(scripts/fuzz.sh --list | wc -l)))
-step "fuzzing: every target under libFuzzer and the sanitizers, a fixed number of runs each"
-scripts/fuzz.sh --ci
+run_step "fuzzing: every target under libFuzzer and the sanitizers, a fixed number of runs each" \
+    scripts/fuzz.sh --ci
 
-suite_tests[ini-diff]=$((${suite_tests[ini-diff]:-0} + 1))
-step "INI readers: ours against Windows' GetPrivateProfileStringA (Wine) over the corpus"
-sh launcher/host/tools/ini_diff.sh build/linux/launcher/host/tools/ini_corpus \
-    build/linux/launcher/host/tools/ini_probe build/win64/launcher/host/tools/ini_probe.exe
+name="INI readers: ours against Windows' GetPrivateProfileStringA (Wine) over the corpus"
+if needs "$name" linux win64; then
+    suite_tests[ini-diff]=$((${suite_tests[ini-diff]:-0} + 1))
+    run_step "$name" sh launcher/host/tools/ini_diff.sh build/linux/launcher/host/tools/ini_corpus \
+        build/linux/launcher/host/tools/ini_probe build/win64/launcher/host/tools/ini_probe.exe
+fi
 
 suite_tests[packages]=$((${suite_tests[packages]:-0} + 1))
-step "release packages (the Debian package and the i686 Windows zip), checked"
-scripts/package.sh
-packaging/check_packages.sh build/linux-release/packages/pelldrake_*_amd64.deb \
-    build/win32/packages/pelldrake-*-windows-i686.zip build/linux-release/examples/compilation
+packages() {
+    scripts/package.sh &&
+        packaging/check_packages.sh build/linux-release/packages/pelldrake_*_amd64.deb \
+            build/win32/packages/pelldrake-*-windows-i686.zip build/linux-release/examples/compilation
+}
+run_step "release packages (the Debian package and the i686 Windows zip), checked" packages
 
+[ ${#failed[@]} -eq 0 ] || exit 1
 step "all builds and tests passed"
