@@ -7,12 +7,16 @@
 //   --scale=RATIO       the screen's device pixel ratio
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "testing/scratch_folder.h"
 #include "ui/qt/test_driver_qt.h"
@@ -57,6 +61,41 @@ void TakeOptions(int& argc, char** argv) {
     argc = kept;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PELLDRAKE_LEAKS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PELLDRAKE_LEAKS_CHECKED 1
+#endif
+#endif
+
+#ifdef PELLDRAKE_LEAKS_CHECKED
+// Mesa's graphics drivers keep what they learn of the machine once per process in their own
+// globals: on an AMD Zen processor that reports its L3 caches, a block of 128 bytes a cache,
+// never freed. Qt's Wayland platform loads the driver through EGL and unloads it as the
+// application ends, before LeakSanitizer looks; with the driver's globals gone, its blocks
+// would be reported as leaks of ours. Kept loaded, they stay in reach, and every block that
+// nothing points to is still reported.
+void KeepGraphicsDriversLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string name = info->dlpi_name;
+            const std::string suffix = "_dri.so";
+            if (name.size() > suffix.size() &&
+                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                static_cast<std::vector<std::string>*>(found)->push_back(name);
+            }
+            return 0;
+        },
+        &drivers);
+    // Outside the iteration, which holds the loader's lock.
+    for (const std::string& driver : drivers) {
+        dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+#endif
+
 }  // namespace
 
 namespace pelldrake::ui::testing {
@@ -81,5 +120,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     pelldrake::ui::testing::WatchWindows();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef PELLDRAKE_LEAKS_CHECKED
+    // The tests have loaded whatever driver they need; the application's end would unload it.
+    KeepGraphicsDriversLoaded();
+#endif
+    return result;
 }

@@ -64,7 +64,8 @@ screen_shows_picture() {
 start_compositor 1
 echo "The launcher's behaviour cases pass on Qt's Wayland platform."
 # Under the sanitizers: what the Wayland client library and D-Bus (for Qt's platform theme)
-# keep until the process ends is theirs, not the launcher's.
+# keep until the process ends is theirs, not the launcher's. What the graphics driver keeps,
+# the test program holds in reach by never unloading the driver (see test_main_qt.cpp).
 printf 'leak:libwayland-client.so\nleak:libdbus-1.so\n' >"$work/leaks.supp"
 export LSAN_OPTIONS="suppressions=$work/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 QT_QPA_PLATFORM=wayland "$launcher_test" --gtest_brief=1 || fail "a behaviour case failed on Wayland"
