@@ -16,6 +16,12 @@ namespace pelldrake {
 std::optional<std::string> ReadRegularFile(
     const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
+// The first bytes of the regular file at path, at most bytes of them, for a look at what kind of
+// file it is; "" where it cannot be read.
+inline std::string ReadFileHead(const std::string& path, std::size_t bytes) {
+    return ReadRegularFile(path, bytes).value_or(std::string());
+}
+
 // What core's rules learn of this host's files, named as the host names them.
 class DiskFiles : public HostFiles {
 public:

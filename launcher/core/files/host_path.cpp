@@ -1,5 +1,7 @@
 #include "core/files/host_path.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "core/ini/launcher_keys.h"
@@ -46,6 +48,34 @@ std::string JoinHostPath(const std::string& base, const std::string& name) {
         return name;
     }
     return base.back() == '/' ? base + name : base + '/' + name;
+}
+
+std::string HostBaseName(const std::string& path) {
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::optional<std::vector<std::string>> ComponentsBelow(const std::string& folder,
+                                                        const std::string& path) {
+    const auto components = [](const std::string& text) {
+        std::vector<std::string> parts;
+        std::string::size_type start = 0;
+        while (start <= text.size()) {
+            const std::string::size_type end = std::min(text.find('/', start), text.size());
+            if (end > start) {
+                parts.push_back(text.substr(start, end - start));
+            }
+            start = end + 1;
+        }
+        return parts;
+    };
+    const std::vector<std::string> outer = components(folder);
+    std::vector<std::string> inner = components(path);
+    if (inner.size() < outer.size() || !std::equal(outer.begin(), outer.end(), inner.begin())) {
+        return std::nullopt;
+    }
+    inner.erase(inner.begin(), inner.begin() + static_cast<std::ptrdiff_t>(outer.size()));
+    return inner;
 }
 
 std::string JoinHostPath(const std::string& base, const std::vector<std::string>& components) {

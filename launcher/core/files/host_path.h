@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@ std::string HostPathText(const std::string& hostPath);
 std::string JoinHostPath(const std::string& base, const std::string& name);
 // Each non-empty component below base in turn.
 std::string JoinHostPath(const std::string& base, const std::vector<std::string>& components);
+
+// The last component of a host path, '/' between its components: "/a/b" is "b".
+std::string HostBaseName(const std::string& path);
+
+// The components of path below folder, both absolute host paths with nothing to resolve (no
+// link, "." or ".."): "/a/b/c" below "/a" is {"b", "c"}, folder itself is {}. None where path is
+// not folder or below it ("/ab" is not below "/a").
+std::optional<std::vector<std::string>> ComponentsBelow(const std::string& folder,
+                                                        const std::string& path);
 
 // Where the host's names have case (Windows finds names regardless of case by itself):
 

@@ -160,6 +160,27 @@ TEST(HoldsLauncherIni, FindsTheLaunchersIniRegardlessOfCase) {
     }
 }
 
+TEST(ComponentsBelow, NamesWhatLiesBelowAFolderByWholeNamesOnly) {
+    using Components = std::optional<std::vector<std::string>>;
+    const struct {
+        const char* folder;
+        const char* path;
+        Components expected;
+    } cases[] = {
+        {"/a", "/a/b/c", Components({"b", "c"})},
+        {"/a/", "/a/b", Components({"b"})},
+        {"/a", "/a", Components(std::vector<std::string>{})},
+        {"/a", "/a/", Components(std::vector<std::string>{})},
+        {"/a", "/ab", std::nullopt},
+        {"/a/b", "/a", std::nullopt},
+        {"/a", "/b/a", std::nullopt},
+        {"/", "/x", Components({"x"})},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ComponentsBelow(c.folder, c.path), c.expected) << c.folder << " " << c.path;
+    }
+}
+
 TEST(HostPathText, ReadsEachComponentInItsOwnEncoding) {
     const ResolveCase cases[] = {
         {"/home/j\xC3\xBCrgen/Spiele f\xFCr Kinder/run.sh",
