@@ -144,4 +144,26 @@ std::optional<std::string> CopiedNameRefusal(const std::string& name, bool dosNa
     return std::nullopt;
 }
 
+std::optional<Compilation> WithGameAdded(const Compilation& compilation, const AddedGame& game) {
+    if (compilation.slotCount >= keys::kMaxSlots) {
+        return std::nullopt;
+    }
+    Compilation added = WithSlotAdded(compilation);
+    const int slot = added.slotCount;
+    added = WithSlotValue(added, slot, SlotField::kTitle, game.title);
+    added = WithSlotValue(added, slot, SlotField::kProg, game.proposed.dosBox ? "dosbox" : "");
+    added = WithSlotValue(added, slot, SlotField::kPath, game.folder);
+    added = WithSlotValue(added, slot, SlotField::kExe, game.proposed.program);
+    added = WithSlotValue(added, slot, SlotField::kCmd, std::string());
+    return added;
+}
+
+std::string WindowsFolderPath(const std::vector<std::string>& components) {
+    std::string path;
+    for (const std::string& component : components) {
+        path += (path.empty() ? "" : "\\") + component;
+    }
+    return path;
+}
+
 }  // namespace pelldrake::studio

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "studio/model/compilation.h"
+
 namespace pelldrake::studio {
 
 // A file at the top of a game's folder: its name (UTF-8) and its first bytes.
@@ -24,6 +26,23 @@ struct ProposedGame {
 // else a document that Windows opens out of the box (an index page first) is opened. Installers
 // and set-up programs are passed over where the folder holds another program.
 ProposedGame ProposeGame(const std::vector<GameFile>& files);
+
+// A game as it goes into a slot: its title, its kind and program as proposed, and its folder as
+// the launcher names it (below the compilation's folder, '\\' between the names; UTF-8).
+struct AddedGame {
+    std::string title;
+    ProposedGame proposed;
+    std::string folder;
+};
+
+// The compilation with game in a new slot after the shown ones, every field of it written (a
+// line the file held for that slot takes the game's value); none where the launcher shows seven
+// games already.
+std::optional<Compilation> WithGameAdded(const Compilation& compilation, const AddedGame& game);
+
+// The folder below the compilation's folder that the launcher names with components, '\\'
+// between them as Windows writes them.
+std::string WindowsFolderPath(const std::vector<std::string>& components);
 
 // A DOS name (8.3) for a DOSBox game's folder, made from its title: its letters and digits in
 // capitals, umlauts written out (Ä as AE), at most eight, and a number at its end where

@@ -106,5 +106,35 @@ TEST(CopiedNameRefusalTest, RefusesWhatTheLauncherOrWindowsCouldNotUse) {
     EXPECT_EQ(NameForCompilation("Sternenfa\xCC\x88nger"), "Sternenf\xC3\xA4nger");
 }
 
+// A game goes into the slot after the shown ones, each of its fields written; a compilation that
+// shows seven games takes none, and its seventh slot stays as it was.
+TEST(WithGameAddedTest, FillsTheNextSlotAndNeverOverwritesTheSeventh) {
+    Compilation compilation;
+    compilation.slotCount = 2;
+    compilation.slots[2][static_cast<int>(SlotField::kCmd)] = "-old";  // a hidden slot's line
+    const AddedGame game{"Kr\xC3\xB6te", ProposedGame{true, "KROETE.COM"}, "KROETE"};
+    const std::optional<Compilation> added = WithGameAdded(compilation, game);
+    ASSERT_TRUE(added.has_value());
+    EXPECT_EQ(added->slotCount, 3);
+    const std::array<Value, kSlotFields> expected{"Kr\xC3\xB6te", "dosbox", "KROETE", "KROETE.COM",
+                                                  ""};
+    EXPECT_EQ(added->slots[2], expected);
+
+    const AddedGame direct{"Web", ProposedGame{false, "index.html"}, "Web\\Spiel"};
+    EXPECT_EQ(WithGameAdded(compilation, direct)->slots[2][static_cast<int>(SlotField::kProg)],
+              "");
+
+    Compilation full = compilation;
+    full.slotCount = keys::kMaxSlots;
+    full.slots[6][0] = "Siebtes Spiel";
+    EXPECT_EQ(WithGameAdded(full, game), std::nullopt);
+}
+
+TEST(WindowsFolderPathTest, JoinsTheComponentsTheWindowsWay) {
+    EXPECT_EQ(WindowsFolderPath({}), "");
+    EXPECT_EQ(WindowsFolderPath({"Spiele"}), "Spiele");
+    EXPECT_EQ(WindowsFolderPath({"Spiele", "Kr\xC3\xB6te", "DOS"}), "Spiele\\Kr\xC3\xB6te\\DOS");
+}
+
 }  // namespace
 }  // namespace pelldrake::studio

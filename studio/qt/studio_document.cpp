@@ -3,24 +3,31 @@
 #include <unistd.h>
 
 #include <QUndoCommand>
-#include <filesystem>
-#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "core/files/host_path.h"
 #include "core/ini/launcher_keys.h"
 #include "core/picture/bitmap_file.h"
 #include "host/base_directory.h"
 #include "host/disk_files.h"
-#include "host/replace_file.h"
+#include "host/safe_write.h"
+#include "host/disk_reads_posix.h"
 #include "studio/model/new_compilation.h"
 
 namespace pelldrake::studio {
 
 namespace {
 
-// The largest INI file the studio reads; far beyond what a compilation's holds.
-constexpr std::size_t kMaxIniBytes = 1u << 20;
+// The largest INI file the studio reads: far beyond what a compilation's holds, and what a
+// hand-written file with long notes may hold. The launcher reads any size; a larger file is
+// refused, never cut.
+constexpr std::size_t kMaxIniBytes = 64u << 20;
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 
 // One edit: the state before and after it.
 class EditCommand : public QUndoCommand {
@@ -65,15 +72,45 @@ std::optional<QString> StudioDocument::Open(const QString& path) {
     }
     const std::string base = CurrentDirectory();
     folder = QString::fromStdString(base);
+    readOnlyReasons.clear();
+    readNotices.clear();
+    // Only a file that is not there is absent: one that cannot be read is shown read-only, so
+    // that a save never replaces what could not be read.
+    const auto cannotRead = [this](const QString& what, const std::string& why) {
+        readOnlyReasons << what + " cannot be read (" + QString::fromStdString(why) +
+                               "): the compilation is shown read-only.";
+    };
+    const FolderListing listing = ListFolder(base);
+    if (!listing.failure.empty()) {
+        cannotRead("The folder", listing.failure);
+    }
     // A PELLDRAKE.INI copied from a disc is the file the launcher reads: it is edited in place,
     // never joined by a second file.
     iniPath = ResolveHostPath(DiskFiles(), JoinHostPath(base, "Pelldrake.ini"));
-    bytesOnDisk = ReadRegularFile(iniPath, kMaxIniBytes);
-    readOnly =
-        access(base.c_str(), W_OK) != 0 || (bytesOnDisk && access(iniPath.c_str(), W_OK) != 0);
+    const WholeFile ini = ReadWholeFile(iniPath, kMaxIniBytes);
+    iniReadable = ini.outcome == WholeFile::Outcome::kRead ||
+                  ini.outcome == WholeFile::Outcome::kMissing;
+    bytesOnDisk.reset();
+    if (ini.outcome == WholeFile::Outcome::kRead) {
+        bytesOnDisk = ini.bytes;
+    } else if (!iniReadable) {
+        cannotRead("Pelldrake.ini", ini.why);
+    }
+    if (access(base.c_str(), W_OK) != 0 || (bytesOnDisk && access(iniPath.c_str(), W_OK) != 0)) {
+        readOnlyReasons.prepend(
+            "This folder cannot be written to (a disc, or no permission): the compilation is "
+            "shown read-only.");
+    }
     state = DocumentState{bytesOnDisk.value_or(std::string()),
                           ReadCompilation(bytesOnDisk.value_or(std::string())), std::nullopt};
-    pictureOnDisk = ReadRegularFile(PicturePath(), kMaxBitmapFileBytes).value_or(std::string());
+    const WholeFile picture = ReadWholeFile(PicturePath(), kMaxBitmapFileBytes);
+    pictureOnDisk = picture.bytes;
+    if (picture.outcome == WholeFile::Outcome::kFailed) {
+        cannotRead("gameart.bmp", picture.why);
+    } else if (picture.outcome == WholeFile::Outcome::kTooLarge) {
+        readNotices << "gameart.bmp is not shown: " + QString::fromStdString(picture.why) +
+                           ". An imported picture takes its place at the next save.";
+    }
     pictureSaved.reset();
     undoStack.clear();
     Q_EMIT Changed();
@@ -102,108 +139,177 @@ SavedFile StudioDocument::Saved() const {
     return SaveCompilation(state.iniBytes, state.compilation);
 }
 
-std::optional<QString> StudioDocument::Save() {
+SaveReport StudioDocument::Save() {
     const SavedFile saved = Saved();
     if (!saved.refusals.empty()) {
-        return QString::fromStdString(saved.refusals.front().field + ": " +
-                                      saved.refusals.front().reason);
+        return SaveReport{false, "Nothing was saved: " +
+                                     QString::fromStdString(saved.refusals.front().field + ": " +
+                                                            saved.refusals.front().reason) +
+                                     "."};
     }
-    if (std::optional<std::string> why = ReplaceFile(iniPath, saved.bytes)) {
-        return QString::fromStdString(*why);
+    const FileWrite ini = ReplaceFile(iniPath, saved.bytes);
+    if (!ini.InPlace()) {
+        return SaveReport{false, "Pelldrake.ini was not saved: " + FromUtf8(ini.why) + "."};
+    }
+    SaveReport report{true, QString()};
+    QStringList unconfirmed;
+    if (ini.outcome == FileWrite::Outcome::kUnconfirmed) {
+        unconfirmed << FromUtf8(ini.why);
     }
     bytesOnDisk = saved.bytes;
+    // What was saved is the file the values stand on from now on.
+    state.iniBytes = saved.bytes;
     // The picture is written only where one was imported or reframed since the last save: an
     // existing gameart.bmp is never rewritten otherwise.
     if (state.picture && state.picture != pictureSaved) {
         const std::string picture = PictureBytes();
-        if (std::optional<std::string> why = ReplaceFile(PicturePath(), picture)) {
-            return QString::fromStdString(*why);
+        const FileWrite written = ReplaceFile(PicturePath(), picture);
+        if (written.InPlace()) {
+            pictureOnDisk = picture;
+            pictureSaved = state.picture;
+            if (written.outcome == FileWrite::Outcome::kUnconfirmed) {
+                unconfirmed << FromUtf8(written.why);
+            }
+        } else {
+            report = SaveReport{false, "Pelldrake.ini was saved, but gameart.bmp was not: " +
+                                           FromUtf8(written.why) + "."};
         }
-        pictureOnDisk = picture;
-        pictureSaved = state.picture;
     }
-    // What was saved is the file the values stand on from now on.
-    state.iniBytes = saved.bytes;
-    undoStack.setClean();
+    if (report.complete) {
+        undoStack.setClean();
+    }
+    if (!unconfirmed.isEmpty()) {
+        report.message += (report.message.isEmpty() ? "" : "\n\n") + QString("Saved, but ") +
+                          unconfirmed.join("; ") +
+                          ": the file may be lost if the system stops now. Save again, or check "
+                          "the disk.";
+    }
     Q_EMIT Changed();
-    return std::nullopt;
+    return report;
 }
 
-std::optional<QString> StudioDocument::SaveCopyTo(const QString& newFolder) {
-    namespace fs = std::filesystem;
+CopyReport StudioDocument::SaveCopyTo(const QString& newFolder, const CopyProgress& progress) {
     const SavedFile saved = Saved();
     if (!saved.refusals.empty()) {
-        return QString::fromStdString(saved.refusals.front().field + ": " +
-                                      saved.refusals.front().reason);
+        return CopyReport{false, "No copy was saved: " +
+                                     QString::fromStdString(saved.refusals.front().field + ": " +
+                                                            saved.refusals.front().reason) +
+                                     "."};
     }
-    const fs::path target(newFolder.toStdString());
-    std::error_code error;
-    if (fs::exists(target, error) && !fs::is_empty(target, error)) {
-        return "'" + newFolder + "' is not empty";
+    if (!CanCopy()) {
+        return CopyReport{false,
+                          "No copy was saved: Pelldrake.ini could not be read, and a copy "
+                          "without it would lose it."};
     }
-    fs::create_directories(target, error);
-    if (!error) {
-        fs::copy(folder.toStdString(), target, fs::copy_options::recursive, error);
+    const std::string target = newFolder.toStdString();
+    TreeCopy copy = CopyTree(folder.toStdString(), target, UnreadEntries::kLeaveOut, progress);
+    if (copy.outcome == TreeCopy::Outcome::kCancelled) {
+        return CopyReport{false, QString()};
     }
-    // A copy of a disc takes its read-only modes with it; the copy is the publisher's to edit.
-    for (auto entry = fs::recursive_directory_iterator(target, error);
-         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-        if (!entry->is_symlink(error)) {
-            fs::permissions(entry->path(), fs::perms::owner_write, fs::perm_options::add, error);
-        }
+    if (copy.outcome == TreeCopy::Outcome::kFailed) {
+        return CopyReport{false, "No copy was saved: " + FromUtf8(copy.why) + "."};
     }
-    if (error) {
-        return "cannot copy the compilation to '" + newFolder +
-               "': " + QString::fromStdString(error.message());
-    }
-    const std::string copiedIni = (target / fs::path(iniPath).filename()).string();
-    if (std::optional<std::string> why = ReplaceFile(copiedIni, saved.bytes)) {
-        return QString::fromStdString(*why);
-    }
+    // The files a save would write go into the copy in their place, under the names they have.
+    std::vector<std::pair<std::string, std::string>> written = {
+        {JoinHostPath(target, HostBaseName(iniPath)), saved.bytes}};
     if (state.picture) {
-        const std::string copiedPicture = (target / fs::path(PicturePath()).filename()).string();
-        if (std::optional<std::string> why = ReplaceFile(copiedPicture, PictureBytes())) {
-            return QString::fromStdString(*why);
+        written.emplace_back(JoinHostPath(target, HostBaseName(PicturePath())), PictureBytes());
+    }
+    for (const auto& [path, bytes] : written) {
+        const FileWrite file = ReplaceFile(path, bytes);
+        copy.made.push_back(path);
+        if (!file.InPlace()) {
+            RemoveMade(copy.made);
+            return CopyReport{false, "No copy was saved: " + FromUtf8(file.why) + "."};
         }
     }
-    return Open(newFolder);
+    if (!copy.unread.empty()) {
+        QStringList unread;
+        for (const std::string& entry : copy.unread) {
+            unread << FromUtf8(entry);
+        }
+        return CopyReport{false, "The copy in " + newFolder +
+                                     " lacks what could not be read:\n" + unread.join("\n") +
+                                     "\n\nThe studio stays on " + folder + "."};
+    }
+    if (const std::optional<QString> why = Open(newFolder)) {
+        return CopyReport{false, "The copy was saved, but cannot be opened: " + *why + "."};
+    }
+    return CopyReport{true, QString()};
 }
 
-std::optional<QString> StudioDocument::CreateNew(const QString& newFolder, const QString& name,
-                                                 const QString& windowsPrograms,
-                                                 QString* missingPrograms) {
-    namespace fs = std::filesystem;
+NewReport StudioDocument::CreateNew(const QString& newFolder, const QString& name,
+                                    const QString& windowsPrograms) {
+    NewReport report;
     const std::vector<NewFile> files = NewCompilationFiles(name.toStdString());
-    if (files.empty()) {
-        return "the name \"" + name + "\" cannot be written in Windows-1252";
+    if (name.trimmed().isEmpty()) {
+        report.failure = "the compilation needs a name";
+        return report;
     }
-    const fs::path target(newFolder.toStdString());
-    std::error_code error;
-    for (const std::string& made : NewCompilationFolders()) {
-        fs::create_directories(target / made, error);
-        if (error) {
-            return "cannot make " + QString::fromStdString((target / made).string()) + ": " +
-                   QString::fromStdString(error.message());
+    if (files.empty()) {
+        report.failure = "the name \"" + name + "\" cannot be written in Windows-1252";
+        return report;
+    }
+    const std::string base = newFolder.toStdString();
+    if (HoldsLauncherIni(DiskFiles(), base)) {
+        report.failure = "'" + newFolder + "' holds a compilation already";
+        return report;
+    }
+    // Each part of a new compilation is made only where nothing of its name stands, in any case
+    // (a disc's MANUALS is the compilation's Manuals); what is there stays as it was.
+    std::vector<std::string> made;
+    const auto existing = [&](const std::string& relative) -> std::optional<std::string> {
+        const std::string path = ResolveHostPath(DiskFiles(), JoinHostPath(base, relative));
+        if (DiskFiles().Kind(path) == EntryKind::Missing) {
+            return std::nullopt;
+        }
+        report.leftAsTheyWere << FromUtf8(relative);
+        return path;
+    };
+    const auto fail = [&](const std::string& why) {
+        RemoveMade(made);
+        report.failure = FromUtf8(why);
+        report.leftAsTheyWere.clear();
+        return report;
+    };
+    for (const std::string& part : NewCompilationFolders()) {
+        if (!existing(part)) {
+            const std::string path = ResolveHostPath(DiskFiles(), JoinHostPath(base, part));
+            if (const std::optional<std::string> why = MakeFolder(path)) {
+                return fail(*why);
+            }
+            made.push_back(path);
         }
     }
     for (const NewFile& file : files) {
-        if (std::optional<std::string> why =
-                ReplaceFile((target / file.path).string(), file.bytes)) {
-            return QString::fromStdString(*why);
+        if (!existing(file.path)) {
+            const std::string path = ResolveHostPath(DiskFiles(), JoinHostPath(base, file.path));
+            const FileWrite written = WriteNewFile(path, file.bytes);
+            if (!written.InPlace()) {
+                return fail(written.why);
+            }
+            made.push_back(path);
         }
     }
-    QStringList missing;
     for (const std::string& program : WindowsProgramsOfACompilation()) {
-        const fs::path from = fs::path(windowsPrograms.toStdString()) / program;
-        if (windowsPrograms.isEmpty() ||
-            !fs::copy_file(from, target / program, fs::copy_options::overwrite_existing, error)) {
-            missing << QString::fromStdString(program);
+        if (existing(program)) {
+            continue;
+        }
+        const std::string from = JoinHostPath(windowsPrograms.toStdString(), program);
+        const TreeCopy copy =
+            windowsPrograms.isEmpty()
+                ? TreeCopy{}
+                : CopyNewFile(from, JoinHostPath(base, program), [](auto, auto) { return true; });
+        if (copy.outcome == TreeCopy::Outcome::kCopied) {
+            made.insert(made.end(), copy.made.begin(), copy.made.end());
+        } else {
+            report.missingPrograms << FromUtf8(program);
         }
     }
-    if (missingPrograms != nullptr) {
-        *missingPrograms = missing.join(", ");
+    if (const std::optional<QString> why = Open(newFolder)) {
+        return fail(why->toStdString());
     }
-    return Open(newFolder);
+    return report;
 }
 
 const std::string& StudioDocument::PictureBytes() const {
@@ -223,7 +329,17 @@ std::string StudioDocument::PicturePath() const {
 }
 
 bool StudioDocument::ChangedOnDisk() const {
-    return ReadRegularFile(iniPath, kMaxIniBytes) != bytesOnDisk;
+    const WholeFile now = ReadWholeFile(iniPath, kMaxIniBytes);
+    switch (now.outcome) {
+        case WholeFile::Outcome::kRead:
+            return now.bytes != bytesOnDisk;
+        case WholeFile::Outcome::kMissing:
+            return bytesOnDisk.has_value();
+        case WholeFile::Outcome::kTooLarge:
+        case WholeFile::Outcome::kFailed:
+            break;
+    }
+    return true;
 }
 
 void StudioDocument::Reload() {

@@ -5,10 +5,12 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUndoStack>
 #include <optional>
 #include <string>
 
+#include "host/copy_tree.h"
 #include "studio/model/compilation.h"
 #include "studio/model/ini_encoding.h"
 #include "studio/qt/picture_render.h"
@@ -29,21 +31,50 @@ struct DocumentState {
     }
 };
 
+// How a save went: complete where everything a save writes is in place; message says what the
+// user must know (a failure, or a file the disk did not confirm), where anything.
+struct SaveReport {
+    bool complete = false;
+    QString message;
+};
+
+// How Save a copy went: opened where the studio now edits the copy; message says why there is
+// no copy, or what a copy that was kept but not opened lacks.
+struct CopyReport {
+    bool opened = false;
+    QString message;
+};
+
+// How New compilation went: failure says why nothing was made; otherwise what was there already
+// and is left as it was, and the Windows programs the studio could not lay out.
+struct NewReport {
+    std::optional<QString> failure;
+    QStringList leftAsTheyWere;
+    QStringList missingPrograms;
+};
+
 class StudioDocument : public QObject {
     Q_OBJECT
 
 public:
     // Opens the compilation in folder, which becomes the current directory as it does for the
     // launcher; why it cannot be opened, else none. A folder without Pelldrake.ini opens as a
-    // new compilation.
+    // new compilation; one whose files cannot be read opens read-only, saying why.
     std::optional<QString> Open(const QString& folder);
 
     bool IsOpen() const { return !folder.isEmpty(); }
     const QString& Folder() const { return folder; }
     // The INI file's path: the one the launcher would read, however its name is written.
     const std::string& IniPath() const { return iniPath; }
-    // A folder the studio cannot write to (a disc, no permission).
-    bool ReadOnly() const { return readOnly; }
+    // Why the compilation cannot be saved in place (a disc, no permission, a file that cannot be
+    // read), each a sentence; none where it can.
+    const QStringList& ReadOnlyReasons() const { return readOnlyReasons; }
+    bool ReadOnly() const { return !readOnlyReasons.isEmpty(); }
+    // Whether a copy can be made from what was read: not where Pelldrake.ini is there but could
+    // not be read, as the copy would lose it.
+    bool CanCopy() const { return iniReadable; }
+    // What the user should know of the files as they were read, though they can be saved.
+    const QStringList& ReadNotices() const { return readNotices; }
 
     const DocumentState& State() const { return state; }
     IniEncoding Encoding() const { return DetectIniEncoding(state.iniBytes); }
@@ -62,17 +93,18 @@ public:
     // Where the picture the launcher loads is (or will be) written.
     std::string PicturePath() const;
 
-    // Writes the INI file safely; why it could not, else none.
-    std::optional<QString> Save();
-    // Copies the whole compilation into newFolder (missing or empty), with the INI file as it
-    // would be saved, and opens the copy; why it could not, else none.
-    std::optional<QString> SaveCopyTo(const QString& newFolder);
-    // Lays out a new compilation called name in folder (its files are added to what is there)
-    // and opens it; the Windows launcher comes from windowsPrograms, where it is not empty.
-    // Why it could not, else none; a missing Windows launcher is said in missingPrograms.
-    std::optional<QString> CreateNew(const QString& folder, const QString& name,
-                                     const QString& windowsPrograms, QString* missingPrograms);
-    // Whether the file on disk is no longer the one read or last saved: someone else wrote it.
+    // Writes the INI file safely, and the imported picture where it changed since the last save.
+    SaveReport Save();
+    // Copies the whole compilation into newFolder (missing or empty, not inside the compilation),
+    // with the INI file and the picture as they would be saved, and opens the copy where it is
+    // whole. A copy that fails or is cancelled leaves nothing behind.
+    CopyReport SaveCopyTo(const QString& newFolder, const CopyProgress& progress);
+    // Lays out a new compilation called name in folder, which must not hold one, making only what
+    // is not there yet, and opens it; the Windows launcher comes from windowsPrograms, where it is
+    // not empty. What fails half-way is taken away again.
+    NewReport CreateNew(const QString& folder, const QString& name, const QString& windowsPrograms);
+    // Whether the file on disk is no longer the one read or last saved: someone else wrote it, or
+    // it cannot be read now.
     bool ChangedOnDisk() const;
     // Reads the file again, the edits given up.
     void Reload();
@@ -87,12 +119,14 @@ private:
     QString folder;
     std::string iniPath;
     std::optional<std::string> bytesOnDisk;  // as read or last written; none: no file
+    bool iniReadable = true;
+    QStringList readOnlyReasons;
+    QStringList readNotices;
     std::string pictureOnDisk;
     std::optional<PictureEdit> pictureSaved;  // the imported picture the disk holds, if any
     // The last picture rendered, and from what.
     mutable std::optional<PictureEdit> renderedFrom;
     mutable std::string rendered;
-    bool readOnly = false;
     DocumentState state;
     QUndoStack undoStack;
 };

@@ -25,8 +25,6 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "core/compilation_check/check_compilation.h"
 #include "core/compilation_check/windows_file_kinds.h"
@@ -34,7 +32,11 @@
 #include "core/start/start_command.h"
 #include "core/start/start_plan.h"
 #include "core/text/text_encoding.h"
+#include "core/files/host_path.h"
+#include "host/copy_tree.h"
 #include "host/disk_files.h"
+#include "host/safe_write.h"
+#include "host/disk_reads_posix.h"
 #include "studio/model/game_import.h"
 #include "studio/model/replaced_file.h"
 #include "studio/qt/preview_dialog.h"
@@ -83,20 +85,31 @@ std::string PlannedLine(const std::optional<HostStartPlan>& plan) {
 }
 
 // The names in folder, which a copied name must not take; none where it cannot be listed.
-std::vector<std::string> EntryNames(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
+std::vector<std::string> EntryNames(const std::string& folder) {
+    return ListFolder(folder).names;
 }
 
-// Why a copy failed, for the user: a full disk said as such.
-QString CopyFailure(const std::error_code& error) {
-    return error == std::errc::no_space_on_device ? QString("the disk is full")
-                                                  : QString::fromStdString(error.message());
-}
+// A copy's progress by bytes, in a window-modal dialog whose Cancel stops the copy.
+class CopyProgressDialog {
+public:
+    CopyProgressDialog(const QString& what, QWidget* parent)
+        : dialog(what, "Cancel", 0, kSteps, parent) {
+        dialog.setWindowModality(Qt::WindowModal);
+        dialog.setMinimumDuration(500);
+        dialog.setValue(0);
+    }
+
+    CopyProgress Callback() {
+        return [this](std::uint64_t done, std::uint64_t total) {
+            dialog.setValue(total == 0 ? kSteps : static_cast<int>(done * kSteps / total));
+            return !dialog.wasCanceled();
+        };
+    }
+
+private:
+    static constexpr int kSteps = 1000;
+    QProgressDialog dialog;
+};
 
 }  // namespace
 
@@ -161,17 +174,8 @@ void StudioWindow::BuildMenus() {
     file->insertAction(open, create);
     QAction* save = file->addAction("&Save", this, [this] { SaveDocument(); });
     save->setShortcut(QKeySequence::Save);
-    QAction* saveCopy = file->addAction("Save a &copy to...", this, [this] {
-        const QString target =
-            QFileDialog::getExistingDirectory(this, "Save a copy to a new folder");
-        if (target.isEmpty()) {
-            return;
-        }
-        if (const std::optional<QString> why = document.SaveCopyTo(target)) {
-            QMessageBox::warning(this, "Pelldrake Studio", "No copy was saved: " + *why + ".");
-        }
-    });
-    documentActions = {save, saveCopy};
+    saveCopy = file->addAction("Save a &copy to...", this, &StudioWindow::SaveCopy);
+    documentActions = {save};
     file->addSeparator();
     QAction* quit = file->addAction("&Quit", this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
@@ -437,32 +441,42 @@ std::optional<QString> StudioWindow::AskCopiedName(const QString& question, QStr
 }
 
 bool StudioWindow::ChooseManualFrom(const QString& file) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path from = fs::canonical(file.toStdString(), error);
-    const fs::path manuals = fs::path(document.Folder().toStdString()) / kManualsFolder;
+    const std::string base = document.Folder().toStdString();
+    // The launcher finds Manuals regardless of case, and so does the studio: a disc's MANUALS is
+    // the compilation's.
+    const std::string manuals = ResolveHostPath(DiskFiles(), JoinHostPath(base, kManualsFolder));
+    const std::string from = CanonicalPath(file.toStdString());
     std::string name;
-    if (!error && from.parent_path() == fs::canonical(manuals, error) && !error) {
-        name = from.filename().string();
+    const std::optional<std::vector<std::string>> inManuals =
+        ComponentsBelow(CanonicalPath(manuals), from);
+    if (inManuals && inManuals->size() == 1) {
+        name = inManuals->front();
     } else {
-        const std::optional<QString> chosen = AskCopiedName(
-            "The manual's name in Manuals:",
-            FromUtf8(NameForCompilation(fs::path(file.toStdString()).filename().string())), false,
-            EntryNames(manuals));
+        const std::optional<QString> chosen =
+            AskCopiedName("The manual's name in Manuals:", FromUtf8(NameForCompilation(HostBaseName(from))),
+                          false, EntryNames(manuals));
         if (!chosen) {
             return false;
         }
         name = chosen->toStdString();
-        fs::create_directories(manuals, error);
-        const fs::path to = manuals / name;
-        if (error || !fs::copy_file(file.toStdString(), to, error)) {
-            std::error_code ignored;
-            fs::remove(to, ignored);
-            QMessageBox::warning(this, "Pelldrake Studio",
-                                 "The manual was not copied: " + CopyFailure(error) + ".");
+        if (DiskFiles().Kind(manuals) == EntryKind::Missing) {
+            if (const std::optional<std::string> why = MakeFolder(manuals)) {
+                QMessageBox::warning(this, "Pelldrake Studio",
+                                     "The manual was not copied: " + FromUtf8(*why) + ".");
+                return false;
+            }
+        }
+        const std::string to = JoinHostPath(manuals, name);
+        CopyProgressDialog progress("Copying " + *chosen + "...", this);
+        const TreeCopy copy = CopyNewFile(from, to, progress.Callback());
+        if (copy.outcome != TreeCopy::Outcome::kCopied) {
+            if (copy.outcome == TreeCopy::Outcome::kFailed) {
+                QMessageBox::warning(this, "Pelldrake Studio",
+                                     "The manual was not copied: " + FromUtf8(copy.why) + ".");
+            }
             return false;
         }
-        copied << QString::fromStdString(to.string());
+        copied << FromUtf8(to);
     }
     DocumentState next = document.State();
     next.compilation.manual = name;
@@ -573,6 +587,7 @@ void StudioWindow::Refresh() {
     for (QAction* action : documentActions) {
         action->setEnabled(document.IsOpen());
     }
+    saveCopy->setEnabled(document.IsOpen() && document.CanCopy());
     RefreshForm();
     // The file a save would write, once for the findings and the preview.
     const SavedFile saved = document.Saved();
@@ -584,11 +599,7 @@ void StudioWindow::Refresh() {
 void StudioWindow::RefreshForm() {
     const DocumentState& state = document.State();
     const Compilation& compilation = state.compilation;
-    QStringList notices;
-    if (document.ReadOnly()) {
-        notices << "This folder cannot be written to (a disc, or no permission): the compilation "
-                   "is shown read-only.";
-    }
+    QStringList notices = document.ReadOnlyReasons() + document.ReadNotices();
     const IniEncoding encoding = document.Encoding();
     if (encoding != IniEncoding::kWindows1252) {
         notices << FromUtf8(EncodingNotice(encoding)) +
@@ -706,9 +717,12 @@ void StudioWindow::ShowFindingsField(const std::string& where) {
 
 bool StudioWindow::SaveDocument() {
     if (document.ReadOnly()) {
-        QMessageBox::warning(this, "Pelldrake Studio",
-                             "This folder cannot be written to: the compilation is read-only. "
-                             "File, Save a copy to... puts it into a new folder.");
+        QString text = "The compilation cannot be saved here:\n" +
+                       document.ReadOnlyReasons().join("\n");
+        if (document.CanCopy()) {
+            text += "\n\nFile, Save a copy to... puts it into a new folder.";
+        }
+        QMessageBox::warning(this, "Pelldrake Studio", text);
         return false;
     }
     const SavedFile saved = document.Saved();
@@ -746,12 +760,23 @@ bool StudioWindow::SaveDocument() {
             return false;
         }
     }
-    if (const std::optional<QString> why = document.Save()) {
-        QMessageBox::warning(this, "Pelldrake Studio",
-                             "Pelldrake.ini was not saved: " + *why + ".");
-        return false;
+    const SaveReport saveReport = document.Save();
+    if (!saveReport.message.isEmpty()) {
+        QMessageBox::warning(this, "Pelldrake Studio", saveReport.message);
     }
-    return true;
+    return saveReport.complete;
+}
+
+void StudioWindow::SaveCopy() {
+    const QString target = QFileDialog::getExistingDirectory(this, "Save a copy to a new folder");
+    if (target.isEmpty()) {
+        return;
+    }
+    CopyProgressDialog progress("Copying the compilation to " + target + "...", this);
+    const CopyReport copy = document.SaveCopyTo(target, progress.Callback());
+    if (!copy.message.isEmpty()) {
+        QMessageBox::warning(this, "Pelldrake Studio", copy.message);
+    }
 }
 
 // The Windows programs a new compilation takes: where PELLDRAKE_WINDOWS_PROGRAMS names them (a
@@ -773,29 +798,61 @@ void StudioWindow::NewCompilation() {
     if (folder.isEmpty()) {
         return;
     }
+    // A compilation is opened, never made anew over its own files.
+    if (HoldsLauncherIni(DiskFiles(), folder.toStdString())) {
+        if (QMessageBox::question(this, "Pelldrake Studio",
+                                  "'" + folder +
+                                      "' holds a compilation already: its Pelldrake.ini stays as "
+                                      "it is. Open that compilation?",
+                                  QMessageBox::Open | QMessageBox::Cancel) == QMessageBox::Open) {
+            OpenFolder(folder);
+        }
+        return;
+    }
     if (!QDir(folder).isEmpty() &&
         QMessageBox::question(this, "Pelldrake Studio",
                               "'" + folder +
                                   "' is not empty. Make the compilation there anyway, "
-                                  "beside what it holds?") != QMessageBox::Yes) {
+                                  "beside what it holds? Nothing it holds is replaced.") !=
+            QMessageBox::Yes) {
         return;
     }
-    const QString name = QInputDialog::getText(this, "Pelldrake Studio", "The compilation's name:");
-    QString missing;
-    if (const std::optional<QString> why =
-            document.CreateNew(folder, name, WindowsProgramsFolder(), &missing)) {
-        QMessageBox::warning(this, "Pelldrake Studio", "No compilation was made: " + *why + ".");
-    } else if (!missing.isEmpty()) {
-        QMessageBox::information(this, "Pelldrake Studio",
-                                 "The compilation was made without " + missing +
-                                     ": the studio's Windows programs were not found in " +
-                                     WindowsProgramsFolder() +
-                                     ". Copy the launcher there by hand.");
+    QString name;
+    for (;;) {
+        bool ok = false;
+        name = QInputDialog::getText(this, "Pelldrake Studio", "The compilation's name:",
+                                     QLineEdit::Normal, name, &ok);
+        if (!ok) {
+            return;
+        }
+        if (!name.trimmed().isEmpty()) {
+            break;
+        }
+        QMessageBox::warning(this, "Pelldrake Studio",
+                             "The compilation needs a name: the launcher shows it as its title.");
+    }
+    const NewReport made = document.CreateNew(folder, name, WindowsProgramsFolder());
+    if (made.failure) {
+        QMessageBox::warning(this, "Pelldrake Studio",
+                             "No compilation was made: " + *made.failure + ".");
+        return;
+    }
+    QStringList said;
+    if (!made.leftAsTheyWere.isEmpty()) {
+        said << "These were there already and are left as they were: " +
+                    made.leftAsTheyWere.join(", ") + ".";
+    }
+    if (!made.missingPrograms.isEmpty()) {
+        said << "The compilation was made without " + made.missingPrograms.join(", ") +
+                    ": the studio's Windows programs were not found in " +
+                    WindowsProgramsFolder() + ". Copy the launcher there by hand.";
+    }
+    if (!said.isEmpty()) {
+        QMessageBox::information(this, "Pelldrake Studio", said.join("\n\n"));
     }
 }
 
 void StudioWindow::AddGameFromFolder() {
-    namespace fs = std::filesystem;
     if (!document.IsOpen() || document.State().compilation.slotCount >= keys::kMaxSlots) {
         QMessageBox::information(this, "Pelldrake Studio",
                                  "The launcher shows at most seven games: remove one first.");
@@ -808,106 +865,68 @@ void StudioWindow::AddGameFromFolder() {
 }
 
 bool StudioWindow::AddGame(const QString& source) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path from = fs::canonical(source.toStdString(), error);
-    const fs::path base = fs::canonical(document.Folder().toStdString(), error);
+    const std::string from = CanonicalPath(source.toStdString());
+    const std::string base = CanonicalPath(document.Folder().toStdString());
     std::vector<GameFile> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
-        if (entry.is_regular_file(error)) {
-            files.push_back(GameFile{
-                entry.path().filename().string(),
-                ReadRegularFile(entry.path().string(), kProgramHeadBytes).value_or(std::string())});
+    for (const std::string& name : ListFolder(from).names) {
+        const std::string path = JoinHostPath(from, name);
+        if (DiskFiles().Kind(path) == EntryKind::File) {
+            files.push_back(GameFile{name, ReadFileHead(path, kProgramHeadBytes)});
         }
     }
-    const ProposedGame game = ProposeGame(files);
-    const std::string title = NameForCompilation(from.filename().string());
+    AddedGame game{NameForCompilation(HostBaseName(from)), ProposeGame(files), std::string()};
 
     // A folder inside the compilation is used where it is; any other is copied in, under a name
     // the publisher sees first.
-    std::string folder;
-    const fs::path inside = from.lexically_relative(base);
-    if (!inside.empty() && *inside.begin() != ".." && inside != ".") {
-        for (const fs::path& part : inside) {
-            folder += (folder.empty() ? "" : "\\") + part.string();
-        }
+    const std::optional<std::vector<std::string>> inside = ComponentsBelow(base, from);
+    if (inside && !inside->empty()) {
+        game.folder = WindowsFolderPath(*inside);
     } else {
         const std::vector<std::string> taken = EntryNames(base);
+        const bool dosBox = game.proposed.dosBox;
         const std::optional<QString> name = AskCopiedName(
-            game.dosBox ? "The game's folder in the compilation (a DOS name, for DOSBox):"
-                        : "The game's folder in the compilation:",
-            FromUtf8(game.dosBox ? SuggestDosFolderName(title, taken)
-                                 : NameForCompilation(from.filename().string())),
-            game.dosBox, taken);
+            dosBox ? "The game's folder in the compilation (a DOS name, for DOSBox):"
+                   : "The game's folder in the compilation:",
+            FromUtf8(dosBox ? SuggestDosFolderName(game.title, taken) : game.title), dosBox,
+            taken);
         if (!name) {
             return false;
         }
         if (const std::optional<QString> why = CopyIntoCompilation(source, *name)) {
-            QMessageBox::warning(this, "Pelldrake Studio", "The game was not added: " + *why + ".");
+            if (!why->isEmpty()) {
+                QMessageBox::warning(this, "Pelldrake Studio",
+                                     "The game was not added: " + *why + ".");
+            }
             return false;
         }
-        folder = name->toStdString();
+        game.folder = name->toStdString();
+    }
+    const std::optional<Compilation> added = WithGameAdded(document.State().compilation, game);
+    if (!added) {
+        return false;
     }
     DocumentState next = document.State();
-    next.compilation = WithSlotAdded(next.compilation);
-    const int slot = next.compilation.slotCount;
-    next.compilation = WithSlotValue(next.compilation, slot, SlotField::kTitle, title);
-    next.compilation =
-        WithSlotValue(next.compilation, slot, SlotField::kProg, game.dosBox ? "dosbox" : "");
-    next.compilation = WithSlotValue(next.compilation, slot, SlotField::kPath, folder);
-    next.compilation = WithSlotValue(next.compilation, slot, SlotField::kExe, game.program);
-    next.compilation = WithSlotValue(next.compilation, slot, SlotField::kCmd, std::string());
-    document.Edit("Add the game " + FromUtf8(title), next);
+    next.compilation = *added;
+    document.Edit("Add the game " + FromUtf8(game.title), next);
     return true;
 }
 
 std::optional<QString> StudioWindow::CopyIntoCompilation(const QString& source,
                                                          const QString& name) {
-    namespace fs = std::filesystem;
-    const fs::path from(source.toStdString());
-    const fs::path to = fs::path(document.Folder().toStdString()) / name.toStdString();
-    std::error_code error;
-    std::vector<fs::path> entries;
-    for (auto it = fs::recursive_directory_iterator(from, error);
-         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        entries.push_back(it->path());
+    const std::string to = JoinHostPath(document.Folder().toStdString(), name.toStdString());
+    CopyProgressDialog progress("Copying " + name + "...", this);
+    const TreeCopy copy =
+        CopyTree(source.toStdString(), to, UnreadEntries::kFail, progress.Callback());
+    switch (copy.outcome) {
+        case TreeCopy::Outcome::kCopied:
+            copied << FromUtf8(to);
+            return std::nullopt;
+        case TreeCopy::Outcome::kCancelled:
+            return QString();
+        case TreeCopy::Outcome::kFailed:
+            break;
     }
-    if (error) {
-        return "'" + source + "' cannot be read: " + QString::fromStdString(error.message());
-    }
-    QProgressDialog progress("Copying " + name + "...", "Cancel", 0,
-                             static_cast<int>(entries.size()), this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    const auto giveUp = [&](const QString& why) -> std::optional<QString> {
-        std::error_code ignored;
-        fs::remove_all(to, ignored);
-        return why;
-    };
-    if (!fs::create_directory(to, error)) {
-        return "cannot make " + QString::fromStdString(to.string()) + ": " +
-               QString::fromStdString(error ? error.message() : "it is there already");
-    }
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        progress.setValue(static_cast<int>(i));
-        if (progress.wasCanceled()) {
-            return giveUp("the copy was cancelled, and what it had copied removed");
-        }
-        const fs::path target = to / entries[i].lexically_relative(from);
-        if (fs::is_directory(entries[i], error)) {
-            fs::create_directories(target, error);
-        } else {
-            fs::copy_file(entries[i], target, error);
-        }
-        if (error) {
-            return giveUp(CopyFailure(error) + " (copying " +
-                          QString::fromStdString(entries[i].string()) +
-                          "), and what was copied is removed again");
-        }
-    }
-    progress.setValue(static_cast<int>(entries.size()));
-    copied << QString::fromStdString(to.string());
-    return std::nullopt;
+    return FromUtf8(copy.why) + ", and what was copied is removed again";
 }
 
 bool StudioWindow::MayDiscardChanges() {

@@ -77,13 +77,15 @@ private:
     // Whether unsaved changes may go, after asking.
     bool MayDiscardChanges();
     void NewCompilation();
+    void SaveCopy();
     void AddGameFromFolder();
     // Asks for the name a copy takes, proposal first, until it is one the compilation can use
     // (see CopiedNameRefusal); none when the user gives up.
     std::optional<QString> AskCopiedName(const QString& question, QString proposal, bool dosName,
                                          const std::vector<std::string>& taken);
-    // Copies the folder source into the compilation as name, showing progress; why it did not,
-    // else none. What it copied is removed again where it fails or is cancelled.
+    // Copies the folder source into the compilation as name, showing progress; why it did not
+    // ("" where the user cancelled it), else none. What it copied is removed again where it fails
+    // or is cancelled.
     std::optional<QString> CopyIntoCompilation(const QString& source, const QString& name);
     QWidget* BuildPictureControls();
     void ImportPicture();
@@ -113,6 +115,7 @@ private:
     QPushButton* convert = nullptr;
     QAction* convertAction = nullptr;
     QList<QAction*> documentActions;  // those that need an open compilation
+    QAction* saveCopy = nullptr;
     QLineEdit* name = nullptr;
     QLineEdit* manual = nullptr;
     std::array<SlotEditor, keys::kMaxSlots> slotEditors;

@@ -33,6 +33,7 @@
 #include "studio/qt/preview_dialog.h"
 #include "studio/qt/studio_document.h"
 #include "studio/qt/studio_window.h"
+#include "studio/tests/studio_test_support.h"
 #include "testing/scratch_folder.h"
 #include "ui/launcher_dialog.h"
 #include "ui/qt/test_driver_qt.h"
@@ -42,89 +43,28 @@ namespace pelldrake::studio {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
+using tests::Answer;
+using tests::Answers;
+using tests::ReadFile;
+using tests::StudioTest;
 
 // Answers the message boxes that come up while the object lives, with buttons in turn, each once
 // it is up; what the boxes said is kept.
-class MessageBoxAnswer {
+class MessageBoxAnswer : public Answers {
 public:
     explicit MessageBoxAnswer(QMessageBox::StandardButton button)
         : MessageBoxAnswer(std::vector<QMessageBox::StandardButton>{button}) {}
-    explicit MessageBoxAnswer(std::vector<QMessageBox::StandardButton> buttons)
-        : buttons(std::move(buttons)) {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            const auto answered = static_cast<std::size_t>(texts.size());
-            if (box == nullptr || !box->isVisible() || answered >= this->buttons.size()) {
-                return;
-            }
-            QAbstractButton* answer = box->button(this->buttons[answered]);
-            texts << box->text();
-            answer != nullptr ? answer->click() : box->reject();
-        });
-        timer.start();
-    }
-    // What the first box said.
-    QString Text() const { return texts.value(0); }
-    const QStringList& Texts() const { return texts; }
+    explicit MessageBoxAnswer(const std::vector<QMessageBox::StandardButton>& buttons)
+        : Answers(ButtonAnswers(buttons), Only::kMessageBoxes) {}
 
 private:
-    std::vector<QMessageBox::StandardButton> buttons;
-    QTimer timer;
-    QStringList texts;
-};
-
-class StudioTest : public ::testing::Test {
-protected:
-    void SetUp() override { fs::copy(PELLDRAKE_SAMPLE_DIR, folder, fs::copy_options::recursive); }
-
-    QLineEdit* Field(const QString& accessibleName) {
-        for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
-            if (field->accessibleName() == accessibleName) {
-                return field;
-            }
+    static std::vector<Answer> ButtonAnswers(const std::vector<QMessageBox::StandardButton>& buttons) {
+        std::vector<Answer> answers;
+        for (const QMessageBox::StandardButton button : buttons) {
+            answers.push_back(Answer::Button(button));
         }
-        ADD_FAILURE() << "no field " << accessibleName.toStdString();
-        return nullptr;
+        return answers;
     }
-
-    // Types text into the field as a user would: all selected, then replaced key by key, each
-    // character a key event of its own (as an input method gives characters no key has).
-    void Type(const QString& accessibleName, const QString& text) {
-        QLineEdit* field = Field(accessibleName);
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        for (const QChar character : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
-            QApplication::sendEvent(field, &press);
-        }
-    }
-
-    std::string PreviewText(int id) {
-        return ui::testing::ItemText(*window.Preview().Dialog(), id);
-    }
-
-    QStringList FindingTexts() {
-        QStringList texts;
-        for (int i = 0; i < window.Findings().count(); ++i) {
-            texts << window.Findings().item(i)->text();
-        }
-        return texts;
-    }
-
-    std::string Ini() { return ReadFile(folder / "Pelldrake.ini"); }
-
-    test_support::ScratchFolder scratch{"pelldrake-studio-"};
-    fs::path folder = scratch.Root() / "compilation";
-    StudioDocument document;
-    StudioWindow window{document};
 };
 
 TEST_F(StudioTest, AnEditedTitleShowsInThePreviewAndTheFindingsAndUndoes) {
@@ -234,15 +174,16 @@ TEST_F(StudioTest, ANewCompilationIsLaidOutWithTheWindowsLauncher) {
     const fs::path programs = scratch.Root() / "windows";
     fs::create_directory(programs);
     std::ofstream(programs / "Pelldrake.exe", std::ios::binary) << "MZ launcher";
+    qputenv("PELLDRAKE_WINDOWS_PROGRAMS", QByteArray::fromStdString(programs.string()));
     const fs::path made = scratch.Root() / "new";
+    fs::create_directory(made);
     // Before, with no compilation open, there is nothing to edit.
     EXPECT_FALSE(Field("Compilation name")->isEnabled());
-    QString missing = "unset";
-    ASSERT_EQ(document.CreateNew(QString::fromStdString(made.string()),
-                                 QString::fromUtf8("Neue Sammlung f\xC3\xBCr alle"),
-                                 QString::fromStdString(programs.string()), &missing),
-              std::nullopt);
-    EXPECT_EQ(missing, "");
+    {
+        Answers answers({Answer::Path(made), Answer::Text(QString::fromUtf8("Neue Sammlung f\xC3\xBCr alle"))});
+        ASSERT_TRUE(Choose("File/New compilation..."));
+        EXPECT_EQ(answers.Answered(), 2) << answers.Texts().join("\n").toStdString();
+    }
     EXPECT_EQ(ReadFile(made / "Pelldrake.ini"), "[Launcher]\r\nName=Neue Sammlung f\xFCr alle\r\n");
     EXPECT_TRUE(fs::is_directory(made / "Manuals"));
     EXPECT_NE(ReadFile(made / "dosbox-0.74" / "README.txt").find("DosBoxEULA.txt"),
@@ -252,9 +193,16 @@ TEST_F(StudioTest, ANewCompilationIsLaidOutWithTheWindowsLauncher) {
     EXPECT_TRUE(Field("Compilation name")->isEnabled());
 
     const fs::path without = scratch.Root() / "without";
-    ASSERT_EQ(document.CreateNew(QString::fromStdString(without.string()), "Ohne", "", &missing),
-              std::nullopt);
-    EXPECT_EQ(missing, "Pelldrake.exe");
+    fs::create_directory(without);
+    qputenv("PELLDRAKE_WINDOWS_PROGRAMS", QByteArray::fromStdString((scratch.Root() / "none").string()));
+    {
+        Answers answers({Answer::Path(without), Answer::Text("Ohne"), Answer::Button(QMessageBox::Ok)});
+        ASSERT_TRUE(Choose("File/New compilation..."));
+        ASSERT_EQ(answers.Answered(), 3);
+        EXPECT_TRUE(answers.Texts()[2].contains("without Pelldrake.exe")) << answers.Texts()[2].toStdString();
+    }
+    qunsetenv("PELLDRAKE_WINDOWS_PROGRAMS");
+    EXPECT_EQ(document.Folder().toStdString(), without.string());
 }
 
 TEST_F(StudioTest, ACopyTakesTheWholeCompilationWithTheEditsAndLeavesTheOriginal) {
@@ -262,7 +210,12 @@ TEST_F(StudioTest, ACopyTakesTheWholeCompilationWithTheEditsAndLeavesTheOriginal
     ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
     Type("Compilation name", "Kopie");
     const fs::path copy = scratch.Root() / "copy";
-    ASSERT_EQ(document.SaveCopyTo(QString::fromStdString(copy.string())), std::nullopt);
+    fs::create_directory(copy);
+    {
+        Answers answers({Answer::Path(copy)});
+        ASSERT_TRUE(Choose("File/Save a copy to..."));
+        EXPECT_EQ(answers.Answered(), 1) << answers.Texts().join("\n").toStdString();
+    }
     EXPECT_EQ(Ini(), original);
     EXPECT_EQ(ParseProfileString(ReadFile(copy / "Pelldrake.ini"), "Launcher", "Name"), "Kopie");
     EXPECT_TRUE(fs::exists(copy / "gameart.bmp"));
@@ -270,7 +223,13 @@ TEST_F(StudioTest, ACopyTakesTheWholeCompilationWithTheEditsAndLeavesTheOriginal
     EXPECT_EQ(document.Folder().toStdString(), copy.string());
     EXPECT_FALSE(document.IsModified());
     // A folder that holds something already is not written into.
-    EXPECT_NE(document.SaveCopyTo(QString::fromStdString(folder.string())), std::nullopt);
+    const std::vector<std::string> before = tests::Names(folder);
+    Answers refused({Answer::Path(folder), Answer::Button(QMessageBox::Ok)});
+    ASSERT_TRUE(Choose("File/Save a copy to..."));
+    ASSERT_EQ(refused.Answered(), 2);
+    EXPECT_TRUE(refused.Texts()[1].contains("is not empty")) << refused.Texts()[1].toStdString();
+    EXPECT_EQ(tests::Names(folder), before);
+    EXPECT_EQ(document.Folder().toStdString(), copy.string());
 }
 
 // Pelldrake.ini changed by another program since the studio read it: the save asks, and the user
@@ -305,52 +264,13 @@ TEST_F(StudioTest, AFileChangedOutsideTheStudioIsReloadedOrOverwrittenAsTheUserC
     EXPECT_FALSE(document.ChangedOnDisk());
 }
 
-// A folder that cannot be written to while the object lives, as a mounted disc: its mode says so,
-// and for root, whom no mode stops, the immutable attribute. Made() is false where this system
-// allows neither.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const fs::path& path) : path(path) {
-        fs::permissions(path, fs::perms::owner_write | fs::perms::group_write, fs::perm_options::remove);
-        if (geteuid() == 0) {
-            SetImmutable(true);
-        }
-    }
-    ~ReadOnlyFolder() {
-        if (geteuid() == 0) {
-            SetImmutable(false);
-        }
-        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-    bool Made() const { return access(path.c_str(), W_OK) != 0; }
-
-private:
-    void SetImmutable(bool on) {
-        const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY);
-        if (descriptor < 0) {
-            return;
-        }
-        int flags = 0;
-        if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
-        }
-        close(descriptor);
-    }
-
-    fs::path path;
-};
-
 TEST_F(StudioTest, AFolderThatCannotBeWrittenOpensReadOnlyAndSavesACopyThatCan) {
     // As on a disc, the files are read-only too.
     fs::permissions(folder / "Pelldrake.ini", fs::perms::owner_write | fs::perms::group_write,
                     fs::perm_options::remove);
     const std::string original = Ini();
-    ReadOnlyFolder manuals(folder / "Manuals");
-    ReadOnlyFolder disc(folder);
+    tests::ReadOnlyFolder manuals(folder / "Manuals");
+    tests::ReadOnlyFolder disc(folder);
     if (!disc.Made()) {
         GTEST_SKIP() << "this system cannot make a folder read-only";
     }
@@ -374,7 +294,12 @@ TEST_F(StudioTest, AFolderThatCannotBeWrittenOpensReadOnlyAndSavesACopyThatCan) 
     EXPECT_EQ(Ini(), original);
 
     const fs::path copy = scratch.Root() / "copy";
-    ASSERT_EQ(document.SaveCopyTo(QString::fromStdString(copy.string())), std::nullopt);
+    fs::create_directory(copy);
+    {
+        Answers answers({Answer::Path(copy)});
+        ASSERT_TRUE(Choose("File/Save a copy to..."));
+        EXPECT_EQ(answers.Answered(), 1) << answers.Texts().join("\n").toStdString();
+    }
     EXPECT_FALSE(document.ReadOnly());
     EXPECT_NE(fs::status(copy / "Pelldrake.ini").permissions() & fs::perms::owner_write,
               fs::perms::none);
@@ -428,27 +353,11 @@ TEST_F(StudioTest, ThePreviewShowsPixelForPixelWhatTheLauncherShowsOnceSaved) {
     }
 }
 
-// Answers the next input dialog with its proposal, once it is up; what it proposed is kept.
-class InputAnswer {
+// Answers the next name prompt with its proposal, once it is up; what it proposed is kept.
+class InputAnswer : public Answers {
 public:
-    InputAnswer() {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                return;
-            }
-            timer.stop();
-            proposed = dialog->textValue();
-            dialog->accept();
-        });
-        timer.start();
-    }
-    const QString& Proposed() const { return proposed; }
-
-private:
-    QTimer timer;
-    QString proposed;
+    InputAnswer() : Answers({Answer::Proposal()}, Only::kPrompts) {}
+    QString Proposed() const { return Proposals().value(0); }
 };
 
 TEST_F(StudioTest, AGameFolderIsCopiedInUnderAProposedNameAndUndoKeepsTheCopy) {
