@@ -3,14 +3,16 @@
 #   - start: process start to the studio's window shown (its preview painted), against the
 #     launcher's own start on the same compilation - the goal is at most 1.5 times the launcher's;
 #   - typing: a key in a slot's title to the end of the preview's and the findings' repaint, on a
-#     compilation of seven slots - the goal is a median of at most 20 ms.
+#     compilation of seven slots, and on the same with a [Notizen] section of 500, 2,000 and
+#     10,000 lines (the key's cost must not grow with the file);
+#   - undo: ten steps after a 2000 x 2000 photo is imported, their time and the memory they take.
 # Not a test: figures for the README and the release notes.
 # Usage: studio_bench.sh [BUILD_DIR (default build/linux)] [RUNS (default 10)]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build/linux}" && pwd)
 runs=${2:-10}
-cmake --build "$build" --target Pelldrake pelldrake-studio key_latency_bench >/dev/null
+cmake --build "$build" --target Pelldrake pelldrake-studio key_latency_bench undo_bench >/dev/null
 
 . "$root/scripts/lib/display.sh"
 work=$(mktemp -d)
@@ -70,3 +72,16 @@ studio=$(median <"$work/studio")
 echo "start to window shown: launcher median $launcher ms, studio median $studio ms," \
     "ratio $(awk -v s="$studio" -v l="$launcher" 'BEGIN { printf "%.2f", s / l }') (goal: at most 1.50)"
 "$build/studio/key_latency_bench" "$compilation" 60
+for lines in 500 2000 10000; do
+    noted="$work/notes-$lines"
+    cp -r "$compilation" "$noted"
+    {
+        printf '\r\n[Notizen]\r\n'
+        for line in $(seq "$lines"); do
+            printf 'Notiz%s=Eine Zeile der Notizen des Herausgebers, Nummer %s\r\n' "$line" "$line"
+        done
+    } >>"$noted/Pelldrake.ini"
+    printf '%s lines of notes (%s bytes): ' "$lines" "$(stat -c %s "$noted/Pelldrake.ini")"
+    "$build/studio/key_latency_bench" "$noted" 30
+done
+"$build/studio/undo_bench" "$compilation" "$work"
