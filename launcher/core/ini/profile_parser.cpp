@@ -26,13 +26,32 @@ namespace {
 using Text = std::u16string;
 using TextView = std::u16string_view;
 
-Text FromAnsi(const std::string& bytes) {
-    Text text;
-    text.reserve(bytes.size());
-    for (char c : bytes) {
-        text += Windows1252ToUnicode(static_cast<unsigned char>(c));
+// ASCII, most of any file, maps to itself both ways; only the rest needs the code page's table.
+char16_t FromAnsiByte(unsigned char byte) {
+    return byte < 0x80 ? byte : Windows1252ToUnicode(byte);
+}
+
+Text FromAnsi(std::string_view bytes) {
+    Text text(bytes.size(), u'\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        text[i] = FromAnsiByte(static_cast<unsigned char>(bytes[i]));
     }
     return text;
+}
+
+std::optional<unsigned char> ToAnsiByte(char16_t unit) {
+    return unit < 0x80 ? std::optional<unsigned char>(static_cast<unsigned char>(unit))
+                       : UnicodeToWindows1252(unit);
+}
+
+bool StartsWithMark(const std::string& bytes, std::string_view mark) {
+    return bytes.compare(0, mark.size(), mark.data(), mark.size()) == 0;
+}
+
+// Whether the file is in the ANSI code page: it has no byte-order mark (see DecodeFile).
+bool IsAnsiFile(const std::string& bytes) {
+    return !StartsWithMark(bytes, "\xEF\xBB\xBF") && !StartsWithMark(bytes, "\xFF\xFE") &&
+           !StartsWithMark(bytes, "\xFE\xFF");
 }
 
 // Names are compared, and all text is cut and trimmed, as UTF-16, the form in which the reader
@@ -40,9 +59,7 @@ Text FromAnsi(const std::string& bytes) {
 // page (1252). Windows is reported to ignore a UTF-8 mark, which then sticks to the first line
 // and hides a section header standing there.
 Text DecodeFile(const std::string& bytes) {
-    const auto startsWith = [&](std::string_view mark) {
-        return bytes.compare(0, mark.size(), mark.data(), mark.size()) == 0;
-    };
+    const auto startsWith = [&](std::string_view mark) { return StartsWithMark(bytes, mark); };
     if (startsWith("\xEF\xBB\xBF")) {
         return Utf8ToUtf16(bytes.substr(3));
     }
@@ -105,8 +122,11 @@ Text QueryName(const std::string& name) {
 // A header is a line that starts with '[' and holds a ']' after it; the name runs to the last
 // ']', so "[A]b]" is section "A]b" and "[A] x" is section "A". "[A" is no header but a key line.
 std::optional<TextView> SectionName(TextView line) {
+    if (line.front() != u'[') {
+        return std::nullopt;
+    }
     const std::size_t close = line.rfind(u']');
-    if (line.front() != u'[' || close == TextView::npos) {
+    if (close == TextView::npos) {
         return std::nullopt;
     }
     return CutAtNul(Trim(line.substr(1, close - 1)));
@@ -150,10 +170,9 @@ TextView Unquote(TextView value) {
 // Characters the code page lacks become '?'. Wine, like Windows, first tries a similar-looking
 // character ("best fit": U+0100 gives 'A', U+3000 a blank), which this table does not know.
 std::string ToAnsi(TextView text) {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (char16_t unit : text) {
-        bytes += static_cast<char>(UnicodeToWindows1252(unit).value_or('?'));
+    std::string bytes(text.size(), '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bytes[i] = static_cast<char>(ToAnsiByte(text[i]).value_or('?'));
     }
     return bytes;
 }
@@ -166,33 +185,82 @@ struct Line {
     int number = 0;  // counted from 1, as an editor counts: CR LF is one line break
 };
 
-std::vector<Line> ReadLines(TextView all) {
-    std::vector<Line> lines;
-    int number = 1;
-    for (std::size_t start = 0; start <= all.size();) {
-        std::size_t end = all.find_first_of(u"\r\n", start);
-        if (end == TextView::npos) {
-            end = all.size();
+// The file's non-empty lines one at a time, in file order. The reader splits the whole text at
+// every CR and LF; a file in the ANSI code page is split as bytes (CR and LF are the only bytes
+// that become those characters) and each line decoded by itself, so that a lookup that ends
+// early never decodes the rest of a long file.
+class LineCursor {
+public:
+    explicit LineCursor(const std::string& bytes) : bytes(bytes), ansi(IsAnsiFile(bytes)) {
+        if (!ansi) {
+            decoded = DecodeFile(bytes);
         }
-        const TextView line = Trim(all.substr(start, end - start));
-        const int lineNumber = number;
-        if (end < all.size() &&
-            (all[end] == u'\n' || end + 1 == all.size() || all[end + 1] != u'\n')) {
-            ++number;
-        }
-        start = end + 1;
-        if (line.empty()) {
-            continue;
-        }
-        if (const std::optional<TextView> name = SectionName(line)) {
-            lines.push_back(Line{true, *name, TextView(), lineNumber});
-        } else {
-            const Entry entry = ReadEntry(line);
-            lines.push_back(Line{false, entry.key, entry.value, lineNumber});
-        }
+        size = ansi ? bytes.size() : decoded.size();
     }
-    return lines;
-}
+
+    // The next non-empty line, valid until the next call; false at the end of the file.
+    bool Next(Line& line) {
+        while (start <= size) {
+            const std::size_t end = LineEnd(start);
+            const TextView text = Trim(LineText(start, end));
+            const int lineNumber = number;
+            if (end < size && (At(end) == u'\n' || end + 1 == size || At(end + 1) != u'\n')) {
+                ++number;
+            }
+            start = end + 1;
+            if (text.empty()) {
+                continue;
+            }
+            if (const std::optional<TextView> name = SectionName(text)) {
+                line = Line{true, *name, TextView(), lineNumber};
+            } else {
+                const Entry entry = ReadEntry(text);
+                line = Line{false, entry.key, entry.value, lineNumber};
+            }
+            return true;
+        }
+        return false;
+    }
+
+private:
+    char16_t At(std::size_t i) const {
+        return ansi ? static_cast<char16_t>(static_cast<unsigned char>(bytes[i])) : decoded[i];
+    }
+
+    std::size_t LineEnd(std::size_t from) const {
+        std::size_t end = from;
+        if (ansi) {
+            while (end < size && bytes[end] != '\r' && bytes[end] != '\n') {
+                ++end;
+            }
+            return end;
+        }
+        while (end < size && At(end) != u'\r' && At(end) != u'\n') {
+            ++end;
+        }
+        return end;
+    }
+
+    TextView LineText(std::size_t from, std::size_t end) {
+        if (!ansi) {
+            return TextView(decoded).substr(from, end - from);
+        }
+        // One buffer for every line: a long file is many short lines.
+        lineText.resize(end - from);
+        for (std::size_t i = from; i < end; ++i) {
+            lineText[i - from] = FromAnsiByte(static_cast<unsigned char>(bytes[i]));
+        }
+        return lineText;
+    }
+
+    const std::string& bytes;
+    const bool ansi;
+    Text decoded;   // the whole file, where it is not in the ANSI code page
+    Text lineText;  // the current line, where it is
+    std::size_t size = 0;
+    std::size_t start = 0;
+    int number = 1;  // counted from 1, as an editor counts: CR LF is one line break
+};
 
 // The value with its quotes dropped as a lookup drops them, but not cut.
 TextView WholeValue(TextView value) {
@@ -205,7 +273,7 @@ TextView WholeValue(TextView value) {
 
 bool FitsCodePage(TextView text) {
     return std::all_of(text.begin(), text.end(),
-                       [](char16_t unit) { return UnicodeToWindows1252(unit).has_value(); });
+                       [](char16_t unit) { return ToAnsiByte(unit).has_value(); });
 }
 
 }  // namespace
@@ -217,10 +285,10 @@ std::string ParseProfileString(const std::string& fileBytes, const std::string& 
                                const std::string& key) {
     const Text wantedSection = QueryName(section);
     const Text wantedKey = QueryName(key);
-    const Text text = DecodeFile(fileBytes);
 
     bool inSection = SameName(TextView(), wantedSection);
-    for (const Line& line : ReadLines(text)) {
+    LineCursor lines(fileBytes);
+    for (Line line; lines.Next(line);) {
         if (line.isHeader) {
             if (inSection) {
                 break;
@@ -234,9 +302,9 @@ std::string ParseProfileString(const std::string& fileBytes, const std::string& 
 }
 
 std::vector<ProfileSection> ListProfileSections(const std::string& fileBytes) {
-    const Text text = DecodeFile(fileBytes);
     std::vector<ProfileSection> sections(1);
-    for (const Line& line : ReadLines(text)) {
+    LineCursor lines(fileBytes);
+    for (Line line; lines.Next(line);) {
         if (line.isHeader) {
             sections.push_back(ProfileSection{ToAnsi(line.name), line.number, {}});
             continue;

@@ -4,7 +4,6 @@ namespace pelldrake {
 
 namespace {
 
-constexpr const char* kDosBoxProg = "dosbox";
 constexpr const char* kDosBoxProgram = "dosbox.exe";
 
 }  // namespace

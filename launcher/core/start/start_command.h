@@ -33,7 +33,10 @@ inline constexpr const char* kManualsFolder = "Manuals";
 // The compilation's folder of the DOS emulator.
 inline constexpr const char* kDosBoxFolder = "dosbox-0.74";
 
-// True exactly when prog is "dosbox", byte for byte.
+// The GameNProg value that starts a slot inside DOSBox; any other value starts it directly.
+inline constexpr const char* kDosBoxProg = "dosbox";
+
+// True exactly when prog is kDosBoxProg, byte for byte.
 bool IsDosBoxStart(const std::string& prog);
 
 // A program or document started directly: baseDir\path\exe in baseDir\path.
