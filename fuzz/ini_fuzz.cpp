@@ -220,6 +220,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        ListedValue(sections, section, key) + "\"");
     }
 
+    // The section a lookup reads, found by itself, is the listing's first of that name.
+    if (LookupStable(section)) {
+        const std::optional<ProfileSection> found = pelldrake::FindProfileSection(bytes, section);
+        const auto listed =
+            std::find_if(sections.begin(), sections.end(), [&](const ProfileSection& s) {
+                return SameProfileName(s.name, pelldrake::ProfileLookupName(section));
+            });
+        FUZZ_CHECK(found.has_value() == (listed != sections.end()),
+                   "section [" + section + "] found apart from the listing");
+        if (found && listed != sections.end()) {
+            FUZZ_CHECK(found->name == listed->name && found->line == listed->line &&
+                           found->entries.size() == listed->entries.size() &&
+                           std::equal(found->entries.begin(), found->entries.end(),
+                                      listed->entries.begin(),
+                                      [](const ProfileEntry& a, const ProfileEntry& b) {
+                                          return a.key == b.key && a.value == b.value &&
+                                                 a.line == b.line && a.cut == b.cut;
+                                      }),
+                       "section [" + section + "] found otherwise than listed");
+        }
+    }
+
     // The launcher's reading and one made from the listing, as the check lists the file.
     const pelldrake::LauncherValues values =
         pelldrake::ReadLauncherValues(pelldrake::LauncherSectionIn(bytes));

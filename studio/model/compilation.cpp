@@ -6,20 +6,19 @@
 #include "core/ini/profile_parser.h"
 #include "core/ini/profile_writer.h"
 #include "core/ini/slot_count.h"
+#include "core/start/start_command.h"
+#include "core/text/ascii_case.h"
 #include "core/text/text_encoding.h"
 
 namespace pelldrake::studio {
 
 namespace {
 
-// The key lines of the section the launcher reads, in file order.
+// The key lines of the section the launcher reads, in file order: read no further than its end,
+// so that a long file's other sections cost nothing.
 std::vector<ProfileEntry> LauncherEntries(const std::string& iniBytes) {
-    for (const ProfileSection& section : ListProfileSections(iniBytes)) {
-        if (SameProfileName(section.name, keys::kSection)) {
-            return section.entries;
-        }
-    }
-    return {};
+    std::optional<ProfileSection> section = FindProfileSection(iniBytes, keys::kSection);
+    return section ? std::move(section->entries) : std::vector<ProfileEntry>();
 }
 
 bool HasLine(const std::vector<ProfileEntry>& entries, const std::string& key) {
@@ -206,14 +205,26 @@ std::string FieldName(const std::string& key) {
     if (SameProfileName(key, keys::kGameManual)) {
         return "Manual";
     }
-    static const char* const kFieldNames[kSlotFields] = {"title", "kind", "folder", "program",
-                                                         "parameters"};
     const std::optional<SlotKeyName> slotKey = ReadSlotKey(key);
     if (slotKey && slotKey->field) {
         return "Slot " + std::to_string(slotKey->slot) + " " +
-               kFieldNames[static_cast<int>(*slotKey->field)];
+               LowerAscii(SlotFieldLabel(*slotKey->field));
     }
     return key;
+}
+
+std::string SlotFieldLabel(SlotField field) {
+    static const char* const kLabels[kSlotFields] = {"Title", "Kind", "Folder", "Program",
+                                                     "Parameters"};
+    return kLabels[static_cast<int>(field)];
+}
+
+SlotKind KindOfProg(const std::optional<std::string>& prog) {
+    return IsDosBoxStart(prog.value_or(std::string())) ? SlotKind::kDosBox : SlotKind::kDirect;
+}
+
+std::string ProgOfKind(SlotKind kind) {
+    return kind == SlotKind::kDosBox ? kDosBoxProg : "";
 }
 
 SavedFile SaveCompilation(const std::string& originalBytes, const Compilation& compilation) {

@@ -17,6 +17,15 @@ namespace pelldrake::studio {
 enum class SlotField { kTitle, kProg, kPath, kExe, kCmd };
 inline constexpr int kSlotFields = 5;
 
+// The form's label of a slot's field: "Title", "Kind", "Folder", "Program", "Parameters".
+std::string SlotFieldLabel(SlotField field);
+
+// How a slot starts, as the form offers it: the Prog value is the launcher's, and only its
+// DOSBox value starts DOSBox.
+enum class SlotKind { kDirect, kDosBox };
+SlotKind KindOfProg(const std::optional<std::string>& prog);
+std::string ProgOfKind(SlotKind kind);
+
 // A value of the launcher's section in UTF-8, as it is shown and typed; none where the file has
 // no line of the key (the launcher then reads "").
 using Value = std::optional<std::string>;

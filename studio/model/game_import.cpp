@@ -151,7 +151,8 @@ std::optional<Compilation> WithGameAdded(const Compilation& compilation, const A
     Compilation added = WithSlotAdded(compilation);
     const int slot = added.slotCount;
     added = WithSlotValue(added, slot, SlotField::kTitle, game.title);
-    added = WithSlotValue(added, slot, SlotField::kProg, game.proposed.dosBox ? "dosbox" : "");
+    added = WithSlotValue(added, slot, SlotField::kProg,
+                          ProgOfKind(game.proposed.dosBox ? SlotKind::kDosBox : SlotKind::kDirect));
     added = WithSlotValue(added, slot, SlotField::kPath, game.folder);
     added = WithSlotValue(added, slot, SlotField::kExe, game.proposed.program);
     added = WithSlotValue(added, slot, SlotField::kCmd, std::string());

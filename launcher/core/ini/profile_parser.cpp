@@ -301,21 +301,51 @@ std::string ParseProfileString(const std::string& fileBytes, const std::string& 
     return std::string();
 }
 
+namespace {
+
+ProfileEntry EntryOf(const Line& line) {
+    const TextView read = Unquote(line.value);
+    const TextView whole = WholeValue(line.value);
+    return ProfileEntry{ToAnsi(line.name), ToAnsi(read),        whole.size(),
+                        read.size() < whole.size(), FitsCodePage(whole), line.number};
+}
+
+}  // namespace
+
 std::vector<ProfileSection> ListProfileSections(const std::string& fileBytes) {
     std::vector<ProfileSection> sections(1);
     LineCursor lines(fileBytes);
     for (Line line; lines.Next(line);) {
         if (line.isHeader) {
             sections.push_back(ProfileSection{ToAnsi(line.name), line.number, {}});
-            continue;
+        } else {
+            sections.back().entries.push_back(EntryOf(line));
         }
-        const TextView read = Unquote(line.value);
-        const TextView whole = WholeValue(line.value);
-        sections.back().entries.push_back(ProfileEntry{ToAnsi(line.name), ToAnsi(read),
-                                                       whole.size(), read.size() < whole.size(),
-                                                       FitsCodePage(whole), line.number});
     }
     return sections;
+}
+
+std::optional<ProfileSection> FindProfileSection(const std::string& fileBytes,
+                                                 const std::string& section) {
+    const Text wanted = QueryName(section);
+    std::optional<ProfileSection> found;
+    if (SameName(TextView(), wanted)) {
+        found.emplace();
+    }
+    LineCursor lines(fileBytes);
+    for (Line line; lines.Next(line);) {
+        if (line.isHeader) {
+            if (found) {
+                break;
+            }
+            if (SameName(line.name, wanted)) {
+                found = ProfileSection{ToAnsi(line.name), line.number, {}};
+            }
+        } else if (found) {
+            found->entries.push_back(EntryOf(line));
+        }
+    }
+    return found;
 }
 
 ProfileLine ReadProfileLine(const std::string& ansiLine) {

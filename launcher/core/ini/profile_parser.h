@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct ProfileSection {
 // included; the first always holds the lines before the first header. A lookup reads only the
 // first section of a name, and there only the first line of a key.
 std::vector<ProfileSection> ListProfileSections(const std::string& fileBytes);
+
+// The first section named section, as ListProfileSections lists it and as a lookup reads it,
+// read no further than its end; none where the file has no section of that name.
+std::optional<ProfileSection> FindProfileSection(const std::string& fileBytes,
+                                                 const std::string& section);
 
 // Whether the reader trims c from both ends of names and values.
 bool IsProfileSpace(char16_t c);

@@ -85,6 +85,38 @@ TEST(ListProfileSectionsTest, HoldsWhatEveryLookupOfTheCorpusGives) {
     }
 }
 
+// The section a lookup reads, found by itself, is the listing's first of its name, whole, for every
+// lookup of the corpus.
+TEST(FindProfileSectionTest, FindsTheListingsFirstSectionOfTheName) {
+    for (const testdata::IniCorpusFile& file : testdata::IniCorpus()) {
+        if (file.kind != testdata::IniFileKind::kFile) {
+            continue;
+        }
+        const std::vector<ProfileSection> sections = ListProfileSections(file.bytes);
+        for (const testdata::IniQuery& query : file.queries) {
+            const auto listed =
+                std::find_if(sections.begin(), sections.end(), [&](const ProfileSection& s) {
+                    return SameProfileName(s.name, ProfileLookupName(query.section));
+                });
+            const std::optional<ProfileSection> found =
+                FindProfileSection(file.bytes, query.section);
+            ASSERT_EQ(found.has_value(), listed != sections.end())
+                << file.name << " [" << query.section << "]";
+            if (!found) {
+                continue;
+            }
+            EXPECT_EQ(found->name, listed->name) << file.name;
+            EXPECT_EQ(found->line, listed->line) << file.name;
+            ASSERT_EQ(found->entries.size(), listed->entries.size()) << file.name;
+            for (std::size_t i = 0; i < found->entries.size(); ++i) {
+                EXPECT_EQ(found->entries[i].key, listed->entries[i].key) << file.name;
+                EXPECT_EQ(found->entries[i].value, listed->entries[i].value) << file.name;
+                EXPECT_EQ(found->entries[i].line, listed->entries[i].line) << file.name;
+            }
+        }
+    }
+}
+
 TEST(ListProfileSectionsTest, KeepsRepeatedSectionsAndKeysWithTheirLines) {
     const std::string file =
         "Stray=1\r\n"
