@@ -16,6 +16,7 @@ sample=(
 package=(
     "${sample[@]}"
     g++-mingw-w64-i686-win32 binutils-mingw-w64-i686 dpkg-dev lintian desktop-file-utils
+    appstream
 )
 all=(
     "${package[@]}"
