@@ -151,3 +151,78 @@ function(pelldrake_add_desktop_setups name filter)
     gtest_discover_tests(${name} TEST_SUFFIX "@dejavu_x2"
                          EXTRA_ARGS "--only-font=DejaVu Sans" --scale=2 ${common})
 endfunction()
+
+# The checks that hold the pure libraries pure: what they link (scripts/check-pure-symbols.py)
+# and what they can include (scripts/check-include-root.py).
+pelldrake_find_test_tools(PELLDRAKE_CAN_CHECK_PURITY "the checks of the pure libraries (unit)"
+                          PROGRAMS python3)
+# What they link is held in the native build without sanitizers: the list names this toolchain's
+# runtime, and the sanitizers and the fuzzer bring symbols of their own.
+if(PELLDRAKE_CAN_CHECK_PURITY AND NOT CMAKE_CROSSCOMPILING AND NOT PELLDRAKE_SANITIZE
+   AND NOT PELLDRAKE_FUZZ)
+    set(PELLDRAKE_CAN_CHECK_SYMBOLS TRUE)
+else()
+    set(PELLDRAKE_CAN_CHECK_SYMBOLS FALSE)
+endif()
+set(PELLDRAKE_PURE_SYMBOLS ${PROJECT_SOURCE_DIR}/scripts/pure-symbols.txt)
+
+# pelldrake_compile_command(VARIABLE TARGET): the C++ compiler and the flags TARGET's sources are
+# compiled with (its include directories and those of what it links among them), as a list for
+# add_test(... COMMAND_EXPAND_LISTS): for tests that compile a source of their own as TARGET's.
+function(pelldrake_compile_command variable target)
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+    # The directory's definitions (add_compile_definitions) are not among the target's.
+    get_property(directory_definitions DIRECTORY PROPERTY COMPILE_DEFINITIONS)
+    list(TRANSFORM directory_definitions PREPEND -D)
+    set(definitions "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+    set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+    set(${variable}
+        ${CMAKE_CXX_COMPILER} ${flags} ${CMAKE_CXX${CMAKE_CXX_STANDARD}_STANDARD_COMPILE_OPTION}
+        "$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>" ${directory_definitions}
+        "$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},$<SEMICOLON>-D>>"
+        "$<$<BOOL:${includes}>:-I$<JOIN:${includes},$<SEMICOLON>-I>>"
+        PARENT_SCOPE)
+endfunction()
+
+# pelldrake_add_pure_symbols_test(TARGET [LINKED library...])
+# Holds the static library TARGET to scripts/pure-symbols.txt: whatever its objects need from
+# outside it and the LINKED libraries (each held by a test of its own) must be on that list.
+function(pelldrake_add_pure_symbols_test target)
+    cmake_parse_arguments(ARG "" "" "LINKED" ${ARGN})
+    if(NOT PELLDRAKE_CAN_CHECK_SYMBOLS)
+        return()
+    endif()
+    set(linked)
+    foreach(library IN LISTS ARG_LINKED)
+        list(APPEND linked --linked $<TARGET_FILE:${library}>)
+    endforeach()
+    add_test(NAME ${target}_pure_symbols
+             COMMAND ${PYTHON3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-pure-symbols.py
+                     --allow ${PELLDRAKE_PURE_SYMBOLS} --nm ${CMAKE_NM} ${linked}
+                     $<TARGET_FILE:${target}>)
+    set_tests_properties(${target}_pure_symbols PROPERTIES LABELS unit)
+endfunction()
+
+# pelldrake_add_include_root_test(TARGET UNDER folder [FOUND header...] [NOT_FOUND header...])
+# A source compiled as TARGET's sources are finds each FOUND header and none of the NOT_FOUND
+# ones, which are all below UNDER: TARGET's include root keeps them out.
+function(pelldrake_add_include_root_test target)
+    cmake_parse_arguments(ARG "" "UNDER" "FOUND;NOT_FOUND" ${ARGN})
+    if(NOT PELLDRAKE_CAN_CHECK_PURITY)
+        return()
+    endif()
+    set(headers)
+    foreach(header IN LISTS ARG_FOUND)
+        list(APPEND headers --found ${header})
+    endforeach()
+    foreach(header IN LISTS ARG_NOT_FOUND)
+        list(APPEND headers --not-found ${header})
+    endforeach()
+    pelldrake_compile_command(compile ${target})
+    add_test(NAME ${target}_include_root
+             COMMAND ${PYTHON3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-include-root.py
+                     ${headers} --under ${ARG_UNDER} -- ${compile}
+             COMMAND_EXPAND_LISTS)
+    set_tests_properties(${target}_include_root PROPERTIES LABELS unit)
+endfunction()
