@@ -88,7 +88,9 @@ public:
             }
             made.push_back(target);
             // The mode asked for went through the umask; the owner must be able to go on.
-            chmod(target.c_str(), (mode & 07777) | S_IRWXU);
+            if (chmod(target.c_str(), (mode & 07777) | S_IRWXU) != 0) {
+                return Problem{false, target + ": " + Why(errno)};
+            }
             return std::nullopt;
         }
         if (S_ISLNK(mode)) {
@@ -169,7 +171,11 @@ public:
             unlink(target.c_str());
             made.pop_back();
         }
-        fchmodat(AT_FDCWD, target.c_str(), (mode & 07777) | S_IWUSR | S_IRUSR, 0);
+        // The mode asked for at the open went through the umask; the copy takes the source's.
+        if (!problem && !cancelled &&
+            chmod(target.c_str(), (mode & 07777) | S_IWUSR | S_IRUSR) != 0) {
+            problem = Problem{false, target + ": " + Why(errno)};
+        }
         return problem;
     }
 

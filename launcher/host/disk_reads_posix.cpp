@@ -96,6 +96,20 @@ FolderListing ListFolder(const std::string& folder) {
     return listing;
 }
 
+std::optional<FolderRefusal> RefuseFolder(const std::string& folder) {
+    struct stat facts {};
+    if (stat(folder.c_str(), &facts) != 0) {
+        return FolderRefusal{FolderRefusal::Reason::Missing, std::strerror(errno)};
+    }
+    if (!S_ISDIR(facts.st_mode)) {
+        return FolderRefusal{FolderRefusal::Reason::NotAFolder, std::strerror(ENOTDIR)};
+    }
+    if (access(folder.c_str(), X_OK) != 0) {
+        return FolderRefusal{FolderRefusal::Reason::CannotEnter, std::strerror(errno)};
+    }
+    return std::nullopt;
+}
+
 std::string CanonicalPath(const std::string& path) {
     char resolved[PATH_MAX];
     if (realpath(path.c_str(), resolved) != nullptr) {

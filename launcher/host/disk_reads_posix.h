@@ -5,8 +5,11 @@
 // read must never pass for one that is not there), a folder's names, a path's canonical form.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "host/base_directory.h"
 
 namespace pelldrake {
 
@@ -32,6 +35,10 @@ struct FolderListing {
     std::string failure;  // empty when the folder was listed
 };
 FolderListing ListFolder(const std::string& folder);
+
+// Why folder cannot be opened as a compilation's folder (missing, no folder, not to be entered), in
+// the terms EnterFolder uses; none where it can. The current folder stays as it is.
+std::optional<FolderRefusal> RefuseFolder(const std::string& folder);
 
 // path with every link and "." or ".." resolved; for a path that does not exist yet, its folder
 // resolved and its name kept; path itself where not even its folder can be resolved.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "studio/qt/file_actions.h"
 #include "studio/qt/studio_document.h"
 #include "studio/qt/studio_window.h"
 
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, argv);
     pelldrake::studio::StudioDocument document;
     pelldrake::studio::StudioWindow window(document);
-    if (!window.OpenFolder(QString::fromLocal8Bit(argv[1]))) {
+    if (!window.Files().OpenFolder(QString::fromLocal8Bit(argv[1]))) {
         return 1;
     }
     window.show();
@@ -45,9 +46,14 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar('a' + i % 26)));
         QApplication::sendEvent(title, &press);
-        // The paints the edit asked for, of the preview and the findings, happen here.
+        // The paints the edit asked for, of the preview and the findings, happen here; findings
+        // that follow the key from a check beside the window are waited for.
         window.repaint();
         QApplication::processEvents();
+        while (!document.FindingsCurrent()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        window.repaint();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());

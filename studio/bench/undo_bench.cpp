@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include "studio/qt/file_actions.h"
+#include "studio/qt/picture_panel.h"
 #include "studio/qt/studio_document.h"
 #include "studio/qt/studio_window.h"
 
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, argv);
     pelldrake::studio::StudioDocument document;
     pelldrake::studio::StudioWindow window(document);
-    if (!window.OpenFolder(QString::fromLocal8Bit(argv[1]))) {
+    if (!window.Files().OpenFolder(QString::fromLocal8Bit(argv[1]))) {
         return 1;
     }
     window.show();
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
     if (!photo.save(file)) {
         return 1;
     }
-    if (!window.ImportPictureFrom(file)) {
+    if (!window.Picture().ImportPictureFrom(file)) {
         return 1;
     }
     QApplication::processEvents();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/command_line/launcher_arguments.h"
-#include "host/base_directory.h"
+#include "host/disk_reads_posix.h"
 #include "res/resource.h"
 #include "studio/icon/studio_icon.h"
 #include "studio/qt/studio_document.h"
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     // A folder that cannot be opened is said before any window, as no display is needed for it.
     if (arguments.folder) {
         if (const std::optional<pelldrake::FolderRefusal> refusal =
-                pelldrake::EnterFolder(*arguments.folder)) {
+                pelldrake::RefuseFolder(*arguments.folder)) {
             std::fprintf(stderr, "%s: cannot open the folder '%s': %s\n", kCommand,
                          arguments.folder->c_str(), refusal->systemText.c_str());
             return 2;
@@ -71,9 +71,8 @@ int main(int argc, char** argv) {
 
     pelldrake::studio::StudioDocument document;
     pelldrake::studio::StudioWindow window(document);
-    // A named folder is the current directory by now, whatever path named it.
     const QString folder = arguments.folder
-                               ? QString::fromStdString(pelldrake::CurrentDirectory())
+                               ? QString::fromStdString(*arguments.folder)
                                : QFileDialog::getExistingDirectory(nullptr, "Open a compilation");
     // Without a folder chosen the window opens empty, for File, New compilation.
     if (!folder.isEmpty()) {

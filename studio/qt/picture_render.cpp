@@ -1,6 +1,7 @@
 #include "studio/qt/picture_render.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QImageReader>
 #include <QPainter>
 
@@ -8,6 +9,22 @@
 #include "core/picture/bitmap_writer.h"
 
 namespace pelldrake::studio {
+
+namespace {
+
+std::string BitmapOf(const QImage& framed) {
+    Picture picture{framed.width(), framed.height(), {}};
+    picture.pixels.reserve(static_cast<std::size_t>(framed.width()) * framed.height());
+    for (int y = 0; y < framed.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(framed.constScanLine(y));
+        for (int x = 0; x < framed.width(); ++x) {
+            picture.pixels.push_back(row[x] & 0xFFFFFF);
+        }
+    }
+    return WriteBitmapFile(picture);
+}
+
+}  // namespace
 
 std::optional<QImage> DecodePicture(const std::string& bytes) {
     QByteArray data = QByteArray::fromStdString(bytes);
@@ -23,12 +40,12 @@ std::optional<QImage> DecodePicture(const std::string& bytes) {
     return image;
 }
 
-QImage FramedPicture(const QImage& source, const PictureEdit& edit) {
+QImage FrameImage(const QImage& source, const PictureEdit& edit) {
     const PixelSize frame = PictureFrameSize();
     const Framing framing = FramePicture(source.width(), source.height(), frame.width, frame.height,
                                          edit.mode, edit.shiftX, edit.shiftY);
     QImage framed(framing.fileWidth, framing.fileHeight, QImage::Format_RGB32);
-    framed.fill(QColor::fromRgb(edit.background));
+    framed.fill(QColor::fromRgb(0xFF000000u | edit.background));
     QPainter painter(&framed);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const auto rect = [](const FrameRect& r) { return QRect(r.x, r.y, r.width, r.height); };
@@ -37,20 +54,35 @@ QImage FramedPicture(const QImage& source, const PictureEdit& edit) {
 }
 
 std::string RenderPicture(const PictureEdit& edit) {
-    const std::optional<QImage> source = DecodePicture(edit.sourceBytes);
-    if (!source) {
-        return std::string();
+    const std::optional<QImage> source =
+        edit.source ? DecodePicture(*edit.source) : std::optional<QImage>();
+    return source ? BitmapOf(FrameImage(*source, edit)) : std::string();
+}
+
+std::optional<PictureEdit> PictureFramer::Import(std::string bytes) {
+    const std::optional<QImage> image = DecodePicture(bytes);
+    if (!image) {
+        return std::nullopt;
     }
-    const QImage framed = FramedPicture(*source, edit);
-    Picture picture{framed.width(), framed.height(), {}};
-    picture.pixels.reserve(static_cast<std::size_t>(framed.width()) * framed.height());
-    for (int y = 0; y < framed.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(framed.constScanLine(y));
-        for (int x = 0; x < framed.width(); ++x) {
-            picture.pixels.push_back(row[x] & 0xFFFFFF);
-        }
+    PictureEdit edit;
+    edit.source = ShareBytes(std::move(bytes));
+    edit.sourceWidth = image->width();
+    edit.sourceHeight = image->height();
+    decodedFrom = edit.source;
+    decoded = *image;
+    return edit;
+}
+
+FramedPicture PictureFramer::Frame(const PictureEdit& edit) {
+    if (edit.source != decodedFrom) {
+        const std::optional<QImage> image =
+            edit.source ? DecodePicture(*edit.source) : std::optional<QImage>();
+        decoded = image.value_or(QImage());
+        decodedFrom = edit.source;
     }
-    return WriteBitmapFile(picture);
+    return FramedPicture{edit,
+                         ShareBytes(decoded.isNull() ? std::string()
+                                                     : BitmapOf(FrameImage(decoded, edit)))};
 }
 
 }  // namespace pelldrake::studio

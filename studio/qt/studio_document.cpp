@@ -2,17 +2,23 @@
 
 #include <unistd.h>
 
+#include <QMetaObject>
 #include <QUndoCommand>
+#include <cstdlib>
+#include <mutex>
 #include <utility>
 #include <vector>
 
+#include "core/compilation_check/check_compilation.h"
 #include "core/files/host_path.h"
 #include "core/ini/launcher_keys.h"
 #include "core/picture/bitmap_file.h"
-#include "host/base_directory.h"
+#include "core/start/start_plan.h"
 #include "host/disk_files.h"
-#include "host/safe_write.h"
 #include "host/disk_reads_posix.h"
+#include "host/safe_write.h"
+#include "studio/model/cached_files.h"
+#include "studio/model/files_as_saved.h"
 #include "studio/model/new_compilation.h"
 
 namespace pelldrake::studio {
@@ -24,10 +30,13 @@ namespace {
 // refused, never cut.
 constexpr std::size_t kMaxIniBytes = 64u << 20;
 
+// How long a change waits for its check before the window goes on and the findings follow: a
+// frame, so that a small compilation's findings come with the key that changed them.
+constexpr int kFrameMilliseconds = 16;
+
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
-
 
 // One edit: the state before and after it.
 class EditCommand : public QUndoCommand {
@@ -55,11 +64,59 @@ private:
     int mergeKey;
 };
 
+// What the check of one state needs, taken from the window's thread to the check's.
+struct CheckSnapshot {
+    std::string baseDir;
+    std::string iniBytes;
+    SharedBytes importedPicture;  // none: the picture on the disk
+    std::string pathVariable;
+};
+
+// The check of a state, by paths rooted at the compilation's folder, each fact of the disk read
+// once however many rules ask for it.
+CheckReport RunCheck(const CheckSnapshot& snapshot) {
+    const DiskFiles disk;
+    const RootedFiles rooted(snapshot.baseDir, disk);
+    const CaseBlindFiles caseBlind(rooted);
+    const CachedFiles asLauncherNames(caseBlind);
+    const FilesAsSaved asSaved(asLauncherNames, keys::kArtFile,
+                               snapshot.importedPicture ? *snapshot.importedPicture : "");
+    const CachedFiles asHostNames(disk);
+    CheckInput input;
+    input.iniBytes = snapshot.iniBytes;
+    input.files = snapshot.importedPicture ? static_cast<const HostFiles*>(&asSaved)
+                                           : &asLauncherNames;
+    input.baseDir = snapshot.baseDir;
+    input.planLinuxStart = [&](const GameEntry& entry) {
+        return PlanGameStart(asHostNames, entry, snapshot.baseDir, snapshot.pathVariable.c_str());
+    };
+    return CheckCompilation(input);
+}
+
 }  // namespace
+
+// The findings of the check that ended last, until the window takes them.
+struct StudioDocument::PendingFindings {
+    std::mutex mutex;
+    std::optional<CheckReport> report;
+    int generation = 0;
+    std::atomic<int> latest{0};  // the newest state's: an older check need not run
+};
+
+StudioDocument::StudioDocument() : pending(std::make_shared<PendingFindings>()) {
+    // One check at a time, the newest state's; older ones are passed over.
+    checker.setMaxThreadCount(1);
+    StateChanged();
+}
+
+StudioDocument::~StudioDocument() {
+    checker.clear();
+    checker.waitForDone();
+}
 
 std::optional<QString> StudioDocument::Open(const QString& path) {
     const std::string folderBytes = path.toStdString();
-    if (const std::optional<FolderRefusal> refusal = EnterFolder(folderBytes)) {
+    if (const std::optional<FolderRefusal> refusal = RefuseFolder(folderBytes)) {
         switch (refusal->reason) {
             case FolderRefusal::Reason::Missing:
                 return "'" + path + "' does not exist";
@@ -70,10 +127,11 @@ std::optional<QString> StudioDocument::Open(const QString& path) {
                        "' cannot be opened: " + QString::fromStdString(refusal->systemText);
         }
     }
-    const std::string base = CurrentDirectory();
+    const std::string base = CanonicalPath(folderBytes);
     folder = QString::fromStdString(base);
     readOnlyReasons.clear();
     readNotices.clear();
+    copiedIn.clear();
     // Only a file that is not there is absent: one that cannot be read is shown read-only, so
     // that a save never replaces what could not be read.
     const auto cannotRead = [this](const QString& what, const std::string& why) {
@@ -84,9 +142,10 @@ std::optional<QString> StudioDocument::Open(const QString& path) {
     if (!listing.failure.empty()) {
         cannotRead("The folder", listing.failure);
     }
-    // A PELLDRAKE.INI copied from a disc is the file the launcher reads: it is edited in place,
-    // never joined by a second file.
+    // A PELLDRAKE.INI or GAMEART.BMP copied from a disc is the file the launcher reads: it is
+    // edited in place, never joined by a second file.
     iniPath = ResolveHostPath(DiskFiles(), JoinHostPath(base, "Pelldrake.ini"));
+    picturePath = ResolveHostPath(DiskFiles(), JoinHostPath(base, keys::kArtFile));
     const WholeFile ini = ReadWholeFile(iniPath, kMaxIniBytes);
     iniReadable = ini.outcome == WholeFile::Outcome::kRead ||
                   ini.outcome == WholeFile::Outcome::kMissing;
@@ -101,9 +160,7 @@ std::optional<QString> StudioDocument::Open(const QString& path) {
             "This folder cannot be written to (a disc, or no permission): the compilation is "
             "shown read-only.");
     }
-    state = DocumentState{bytesOnDisk.value_or(std::string()),
-                          ReadCompilation(bytesOnDisk.value_or(std::string())), std::nullopt};
-    const WholeFile picture = ReadWholeFile(PicturePath(), kMaxBitmapFileBytes);
+    const WholeFile picture = ReadWholeFile(picturePath, kMaxBitmapFileBytes);
     pictureOnDisk = picture.bytes;
     if (picture.outcome == WholeFile::Outcome::kFailed) {
         cannotRead("gameart.bmp", picture.why);
@@ -112,8 +169,9 @@ std::optional<QString> StudioDocument::Open(const QString& path) {
                            ". An imported picture takes its place at the next save.";
     }
     pictureSaved.reset();
+    const std::string bytes = bytesOnDisk.value_or(std::string());
     undoStack.clear();
-    Q_EMIT Changed();
+    SetState(DocumentState{ShareBytes(bytes), ReadCompilation(bytes), std::nullopt});
     return std::nullopt;
 }
 
@@ -126,21 +184,82 @@ void StudioDocument::Edit(const QString& what, const DocumentState& next, int me
 
 void StudioDocument::SetState(const DocumentState& next) {
     state = next;
-    Q_EMIT Changed();
+    StateChanged();
 }
 
-SavedFile StudioDocument::Saved() const {
+void StudioDocument::StateChanged() {
+    ++generation;
     if (Encoding() != IniEncoding::kWindows1252) {
-        return SavedFile{state.iniBytes,
-                         {FieldRefusal{"File",
-                                       "Pelldrake.ini must be converted to Windows-1252 "
-                                       "first (Edit, Convert to Windows-1252)"}}};
+        fileToSave = SavedFile{state.IniBytes(),
+                               {FieldRefusal{"File",
+                                             "Pelldrake.ini must be converted to Windows-1252 "
+                                             "first (Edit, Convert to Windows-1252)"}}};
+    } else {
+        fileToSave = SaveCompilation(state.IniBytes(), state.compilation);
     }
-    return SaveCompilation(state.iniBytes, state.compilation);
+    Q_EMIT Changed();
+    StartCheck();
+}
+
+const std::string& StudioDocument::PictureBytes() const {
+    return state.picture ? *state.picture->bitmap : pictureOnDisk;
+}
+
+void StudioDocument::StartCheck() {
+    if (!IsOpen()) {
+        report = CheckReport{};
+        reportGeneration = generation;
+        Q_EMIT FindingsChanged();
+        return;
+    }
+    const char* pathVariable = std::getenv("PATH");
+    CheckSnapshot snapshot{folder.toStdString(), fileToSave.bytes,
+                           state.picture ? state.picture->bitmap : SharedBytes(),
+                           pathVariable != nullptr ? pathVariable : ""};
+    const int checked = generation;
+    pending->latest = checked;
+    checker.start([this, snapshot = std::move(snapshot), checked, pending = pending] {
+        if (pending->latest != checked) {
+            return;
+        }
+        CheckReport made = RunCheck(snapshot);
+        {
+            const std::lock_guard<std::mutex> lock(pending->mutex);
+            pending->report = std::move(made);
+            pending->generation = checked;
+        }
+        // The document outlives every check (it waits for them as it goes), and a call queued
+        // for it is dropped with it.
+        QMetaObject::invokeMethod(this, [this] { TakeFindings(); }, Qt::QueuedConnection);
+    });
+    if (checker.waitForDone(kFrameMilliseconds)) {
+        TakeFindings();
+    }
+}
+
+void StudioDocument::TakeFindings() {
+    {
+        const std::lock_guard<std::mutex> lock(pending->mutex);
+        if (!pending->report || pending->generation != generation) {
+            return;
+        }
+        report = std::move(*pending->report);
+        pending->report.reset();
+    }
+    reportGeneration = generation;
+    Q_EMIT FindingsChanged();
+}
+
+const CheckReport& StudioDocument::CurrentReport() {
+    if (!FindingsCurrent()) {
+        checker.waitForDone();
+        TakeFindings();
+    }
+    return report;
 }
 
 SaveReport StudioDocument::Save() {
-    const SavedFile saved = Saved();
+    const SavedFile& saved = fileToSave;
     if (!saved.refusals.empty()) {
         return SaveReport{false, "Nothing was saved: " +
                                      QString::fromStdString(saved.refusals.front().field + ": " +
@@ -151,45 +270,46 @@ SaveReport StudioDocument::Save() {
     if (!ini.InPlace()) {
         return SaveReport{false, "Pelldrake.ini was not saved: " + FromUtf8(ini.why) + "."};
     }
-    SaveReport report{true, QString()};
+    SaveReport outcome{true, QString()};
     QStringList unconfirmed;
     if (ini.outcome == FileWrite::Outcome::kUnconfirmed) {
         unconfirmed << FromUtf8(ini.why);
     }
     bytesOnDisk = saved.bytes;
-    // What was saved is the file the values stand on from now on.
-    state.iniBytes = saved.bytes;
     // The picture is written only where one was imported or reframed since the last save: an
     // existing gameart.bmp is never rewritten otherwise.
-    if (state.picture && state.picture != pictureSaved) {
-        const std::string picture = PictureBytes();
-        const FileWrite written = ReplaceFile(PicturePath(), picture);
+    if (state.picture && state.picture->edit != pictureSaved) {
+        const std::string& picture = *state.picture->bitmap;
+        const FileWrite written = ReplaceFile(picturePath, picture);
         if (written.InPlace()) {
             pictureOnDisk = picture;
-            pictureSaved = state.picture;
+            pictureSaved = state.picture->edit;
             if (written.outcome == FileWrite::Outcome::kUnconfirmed) {
                 unconfirmed << FromUtf8(written.why);
             }
         } else {
-            report = SaveReport{false, "Pelldrake.ini was saved, but gameart.bmp was not: " +
+            outcome = SaveReport{false, "Pelldrake.ini was saved, but gameart.bmp was not: " +
                                            FromUtf8(written.why) + "."};
         }
     }
-    if (report.complete) {
-        undoStack.setClean();
-    }
     if (!unconfirmed.isEmpty()) {
-        report.message += (report.message.isEmpty() ? "" : "\n\n") + QString("Saved, but ") +
+        outcome.message += (outcome.message.isEmpty() ? "" : "\n\n") + QString("Saved, but ") +
                           unconfirmed.join("; ") +
                           ": the file may be lost if the system stops now. Save again, or check "
                           "the disk.";
     }
-    Q_EMIT Changed();
-    return report;
+    // What was saved is the file the values stand on from now on.
+    DocumentState afterSave = state;
+    afterSave.ini = ShareBytes(fileToSave.bytes);
+    SetState(afterSave);
+    if (outcome.complete) {
+        undoStack.setClean();
+    }
+    return outcome;
 }
 
 CopyReport StudioDocument::SaveCopyTo(const QString& newFolder, const CopyProgress& progress) {
-    const SavedFile saved = Saved();
+    const SavedFile& saved = fileToSave;
     if (!saved.refusals.empty()) {
         return CopyReport{false, "No copy was saved: " +
                                      QString::fromStdString(saved.refusals.front().field + ": " +
@@ -213,7 +333,7 @@ CopyReport StudioDocument::SaveCopyTo(const QString& newFolder, const CopyProgre
     std::vector<std::pair<std::string, std::string>> written = {
         {JoinHostPath(target, HostBaseName(iniPath)), saved.bytes}};
     if (state.picture) {
-        written.emplace_back(JoinHostPath(target, HostBaseName(PicturePath())), PictureBytes());
+        written.emplace_back(JoinHostPath(target, HostBaseName(picturePath)), PictureBytes());
     }
     for (const auto& [path, bytes] : written) {
         const FileWrite file = ReplaceFile(path, bytes);
@@ -310,22 +430,6 @@ NewReport StudioDocument::CreateNew(const QString& newFolder, const QString& nam
         return fail(why->toStdString());
     }
     return report;
-}
-
-const std::string& StudioDocument::PictureBytes() const {
-    if (!state.picture) {
-        return pictureOnDisk;
-    }
-    if (renderedFrom != state.picture) {
-        rendered = RenderPicture(*state.picture);
-        renderedFrom = state.picture;
-    }
-    return rendered;
-}
-
-std::string StudioDocument::PicturePath() const {
-    // A GAMEART.BMP copied from a disc is the file the launcher loads, and is replaced in place.
-    return ResolveHostPath(DiskFiles(), JoinHostPath(folder.toStdString(), keys::kArtFile));
 }
 
 bool StudioDocument::ChangedOnDisk() const {

@@ -1,35 +1,27 @@
 #pragma once
 
-// The compilation being edited: its folder, the INI file's bytes as read, the values, and the
-// undo stack that every edit goes through. The form, the preview and the findings observe it.
+// The compilation being edited: its folder, the INI file's bytes as read, the values, the undo
+// stack that every edit goes through, and the check's findings on the values as they stand. The
+// window's parts observe it and never each other: Changed after every change of the state,
+// FindingsChanged once the findings follow it.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <QUndoStack>
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "core/compilation_check/check_report.h"
 #include "host/copy_tree.h"
 #include "studio/model/compilation.h"
+#include "studio/model/document_state.h"
 #include "studio/model/ini_encoding.h"
-#include "studio/qt/picture_render.h"
 
 namespace pelldrake::studio {
-
-// What an edit changes: the file the values are saved into (as read, or converted to
-// Windows-1252) and the values.
-struct DocumentState {
-    std::string iniBytes;
-    Compilation compilation;
-    // An imported picture, to be written as gameart.bmp at the next save; none keeps the file.
-    std::optional<PictureEdit> picture;
-
-    bool operator==(const DocumentState& other) const {
-        return iniBytes == other.iniBytes && compilation == other.compilation &&
-               picture == other.picture;
-    }
-};
 
 // How a save went: complete where everything a save writes is in place; message says what the
 // user must know (a failure, or a file the disk did not confirm), where anything.
@@ -57,15 +49,21 @@ class StudioDocument : public QObject {
     Q_OBJECT
 
 public:
-    // Opens the compilation in folder, which becomes the current directory as it does for the
-    // launcher; why it cannot be opened, else none. A folder without Pelldrake.ini opens as a
-    // new compilation; one whose files cannot be read opens read-only, saying why.
+    StudioDocument();
+    ~StudioDocument() override;
+
+    // Opens the compilation in folder; why it cannot be opened, else none. A folder without
+    // Pelldrake.ini opens as a new compilation; one whose files cannot be read opens read-only,
+    // saying why. The process's current folder stays as it is.
     std::optional<QString> Open(const QString& folder);
 
     bool IsOpen() const { return !folder.isEmpty(); }
+    // The compilation's folder, an absolute path.
     const QString& Folder() const { return folder; }
     // The INI file's path: the one the launcher would read, however its name is written.
     const std::string& IniPath() const { return iniPath; }
+    // Where the picture the launcher loads is (or will be) written.
+    const std::string& PicturePath() const { return picturePath; }
     // Why the compilation cannot be saved in place (a disc, no permission, a file that cannot be
     // read), each a sentence; none where it can.
     const QStringList& ReadOnlyReasons() const { return readOnlyReasons; }
@@ -77,21 +75,32 @@ public:
     const QStringList& ReadNotices() const { return readNotices; }
 
     const DocumentState& State() const { return state; }
-    IniEncoding Encoding() const { return DetectIniEncoding(state.iniBytes); }
+    IniEncoding Encoding() const { return DetectIniEncoding(state.IniBytes()); }
 
     // Makes next the state as one undoable edit named what. Consecutive edits with the same
-    // mergeKey (not -1), such as the keys typed into one field, undo as one.
-    void Edit(const QString& what, const DocumentState& next, int mergeKey = -1);
+    // mergeKey (not kNoMerge), such as the keys typed into one field, undo as one.
+    void Edit(const QString& what, const DocumentState& next, int mergeKey = kNoMerge);
     QUndoStack& UndoStack() { return undoStack; }
     bool IsModified() const { return !undoStack.isClean(); }
 
-    // The file a save would write now, or the refusals that keep it from being written.
-    SavedFile Saved() const;
+    // The INI file a save would write now, or the refusals that keep it from being written.
+    const SavedFile& FileToSave() const { return fileToSave; }
     // The picture the launcher would show after a save: the imported one, framed, or the one on
     // the disk.
     const std::string& PictureBytes() const;
-    // Where the picture the launcher loads is (or will be) written.
-    std::string PicturePath() const;
+
+    // The check's findings, and what each slot would start, on the values as they stand where
+    // FindingsCurrent(), else on the values of a moment ago (the check of a large compilation
+    // runs beside the window, and its findings follow).
+    const CheckReport& Report() const { return report; }
+    bool FindingsCurrent() const { return reportGeneration == generation; }
+    // The findings on the values as they stand, waiting for the check where it has not ended.
+    const CheckReport& CurrentReport();
+
+    // What was copied into the compilation since it was opened: kept whatever is undone, and
+    // named when the studio closes with unsaved changes.
+    const QStringList& CopiedIn() const { return copiedIn; }
+    void NoteCopiedIn(const QString& path) { copiedIn << path; }
 
     // Writes the INI file safely, and the imported picture where it changed since the last save.
     SaveReport Save();
@@ -114,21 +123,36 @@ public:
 
 Q_SIGNALS:
     void Changed();
+    void FindingsChanged();
 
 private:
+    struct PendingFindings;
+
+    // What follows from the state: the file to save, and the check, started beside the window.
+    void StateChanged();
+    void StartCheck();
+    // Takes the findings of the check that ended, where they are for the state as it stands.
+    void TakeFindings();
+
     QString folder;
     std::string iniPath;
+    std::string picturePath;
     std::optional<std::string> bytesOnDisk;  // as read or last written; none: no file
     bool iniReadable = true;
     QStringList readOnlyReasons;
     QStringList readNotices;
     std::string pictureOnDisk;
     std::optional<PictureEdit> pictureSaved;  // the imported picture the disk holds, if any
-    // The last picture rendered, and from what.
-    mutable std::optional<PictureEdit> renderedFrom;
-    mutable std::string rendered;
+    QStringList copiedIn;
     DocumentState state;
+    SavedFile fileToSave;
     QUndoStack undoStack;
+
+    CheckReport report;
+    int generation = 0;        // of the state: counts its changes
+    int reportGeneration = 0;  // of the state report was made for
+    std::shared_ptr<PendingFindings> pending;
+    QThreadPool checker;
 };
 
 }  // namespace pelldrake::studio

@@ -130,7 +130,7 @@ TEST(RenderPictureTest, FramesEachKindOfSourceAsEachModeSays) {
     };
     for (const Case& c : cases) {
         PictureEdit edit;
-        edit.sourceBytes = c.source;
+        edit.source = ShareBytes(c.source);
         edit.mode = c.mode;
         edit.background = c.background;
         edit.shiftX = c.shiftX;
@@ -156,9 +156,30 @@ TEST(RenderPictureTest, FramesEachKindOfSourceAsEachModeSays) {
     }
 }
 
+// An imported photo is decoded once: framed anew, it gives what a render from its bytes gives, and
+// its size as it is seen.
+TEST(PictureFramerTest, FramesAsARenderDoesAndKnowsTheSourcesSize) {
+    PictureFramer framer;
+    const std::optional<PictureEdit> imported =
+        framer.Import(Encoded(Halves(40, 20, kRed, kGreen), "jpeg",
+                              QImageIOHandler::TransformationRotate90));
+    ASSERT_TRUE(imported.has_value());
+    EXPECT_EQ(imported->sourceWidth, 20);
+    EXPECT_EQ(imported->sourceHeight, 40);
+    for (const FrameMode mode : {FrameMode::kFit, FrameMode::kFill, FrameMode::kAsIs}) {
+        PictureEdit edit = *imported;
+        edit.mode = mode;
+        edit.shiftY = 5;
+        const FramedPicture framed = framer.Frame(edit);
+        EXPECT_EQ(framed.edit, edit);
+        EXPECT_EQ(*framed.bitmap, RenderPicture(edit)) << static_cast<int>(mode);
+    }
+    EXPECT_FALSE(framer.Import("not a picture").has_value());
+}
+
 TEST(RenderPictureTest, WritesNothingForWhatIsNoPicture) {
     PictureEdit edit;
-    edit.sourceBytes = "not a picture";
+    edit.source = ShareBytes("not a picture");
     EXPECT_EQ(RenderPicture(edit), "");
 }
 

@@ -16,6 +16,7 @@
 
 #include "core/ini/profile_parser.h"
 #include "host/tests/disk_fault_posix.h"
+#include "studio/qt/picture_panel.h"
 #include "studio/tests/studio_test_support.h"
 
 namespace pelldrake::studio {
@@ -330,7 +331,7 @@ TEST_F(StudioTest, APictureThatCannotBeWrittenIsSaidApartFromTheIniFile) {
     const fs::path png = scratch.Root() / "red.png";
     ASSERT_TRUE(red.save(QString::fromStdString(png.string())));
     OpenThroughTheMenu(folder);
-    ASSERT_TRUE(window.ImportPictureFrom(QString::fromStdString(png.string())));
+    ASSERT_TRUE(window.Picture().ImportPictureFrom(QString::fromStdString(png.string())));
     Type("Compilation name", "Mit Bild");
     const std::string oldPicture = ReadFile(folder / "gameart.bmp");
     DiskFault full(DiskCall::kMkstemp, ENOSPC, 0, "gameart.bmp");

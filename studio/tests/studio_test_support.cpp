@@ -206,6 +206,8 @@ void StudioTest::Type(const QString& accessibleName, const QString& text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
         QApplication::sendEvent(field, &press);
     }
+    // The findings follow the keys; a test looks at them once they have.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return document.FindingsCurrent(); }, 10000));
 }
 
 namespace {

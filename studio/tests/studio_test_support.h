@@ -14,6 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "studio/qt/file_actions.h"
+#include "studio/qt/findings_panel.h"
+#include "studio/qt/importer.h"
+#include "studio/qt/picture_panel.h"
+#include "studio/qt/preview_host.h"
 #include "studio/qt/studio_document.h"
 #include "studio/qt/studio_window.h"
 #include "testing/scratch_folder.h"

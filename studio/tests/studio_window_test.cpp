@@ -29,6 +29,7 @@
 
 #include "core/ini/profile_parser.h"
 #include "core/picture/bitmap_file.h"
+#include "host/base_directory.h"
 #include "res/resource.h"
 #include "studio/qt/preview_dialog.h"
 #include "studio/qt/studio_document.h"
@@ -68,7 +69,7 @@ private:
 };
 
 TEST_F(StudioTest, AnEditedTitleShowsInThePreviewAndTheFindingsAndUndoes) {
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     EXPECT_EQ(PreviewText(IDC_TITLE1), "Kr\xF6te im Nebel (DOS)");
 
     Type("Slot 1 title", "Neuer Titel");
@@ -89,10 +90,10 @@ TEST_F(StudioTest, AnEditedTitleShowsInThePreviewAndTheFindingsAndUndoes) {
 
 TEST_F(StudioTest, SavesInWindows1252AndReadsItBack) {
     const std::string original = Ini();
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     Type("Compilation name", QString::fromUtf8("Sch\xC3\xB6ne Spiele \xE2\x82\xAC"));
     MessageBoxAnswer saveAnyway(QMessageBox::Save);  // the sample's DOS folders are not built here
-    ASSERT_TRUE(window.SaveDocument());
+    ASSERT_TRUE(window.Files().Save());
     EXPECT_FALSE(document.IsModified());
     const std::string saved = Ini();
     EXPECT_EQ(ParseProfileString(saved, "Launcher", "Name"), "Sch\xF6ne Spiele \x80");
@@ -107,19 +108,19 @@ TEST_F(StudioTest, SavesInWindows1252AndReadsItBack) {
 
 TEST_F(StudioTest, RefusesACharacterOutsideWindows1252NamingTheField) {
     const std::string original = Ini();
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     Type("Slot 3 title", QString::fromUtf8("\xC5\x81\xC3\xB3"
                                            "d\xC5\xBA"));
     EXPECT_FALSE(FindingTexts().filter("Slot 3 title: cannot be saved").isEmpty())
         << FindingTexts().join("\n").toStdString();
     MessageBoxAnswer refusal(QMessageBox::Ok);
-    EXPECT_FALSE(window.SaveDocument());
+    EXPECT_FALSE(window.Files().Save());
     EXPECT_TRUE(refusal.Text().contains("Slot 3 title")) << refusal.Text().toStdString();
     EXPECT_EQ(Ini(), original);
 }
 
 TEST_F(StudioTest, AsksBeforeUnsavedChangesAreLost) {
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     window.show();
     Type("Manual", "anders.html");
     {
@@ -135,9 +136,9 @@ TEST_F(StudioTest, AsksBeforeUnsavedChangesAreLost) {
 TEST_F(StudioTest, AUtf8FileIsConvertedAsOneUndoableEdit) {
     std::ofstream(folder / "Pelldrake.ini", std::ios::binary | std::ios::trunc)
         << "[Launcher]\r\nName=F\xC3\xBCr alle\r\nNumButtons=0\r\n";
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     EXPECT_EQ(document.Encoding(), IniEncoding::kUtf8);
-    EXPECT_FALSE(document.Saved().refusals.empty());
+    EXPECT_FALSE(document.FileToSave().refusals.empty());
     // The preview shows what the Windows launcher would: the UTF-8 bytes as Windows-1252.
     EXPECT_EQ(ui::testing::Caption(*window.Preview().Dialog()), "F\xC3\xBCr alle");
 
@@ -152,7 +153,7 @@ TEST_F(StudioTest, AUtf8FileIsConvertedAsOneUndoableEdit) {
     EXPECT_EQ(document.Encoding(), IniEncoding::kWindows1252);
     EXPECT_EQ(ui::testing::Caption(*window.Preview().Dialog()), "F\xFCr alle");
     MessageBoxAnswer saveAnyway(QMessageBox::Save);
-    ASSERT_TRUE(window.SaveDocument());
+    ASSERT_TRUE(window.Files().Save());
     EXPECT_EQ(Ini(), "[Launcher]\r\nName=F\xFCr alle\r\nNumButtons=0\r\n");
 
     document.UndoStack().undo();
@@ -161,11 +162,11 @@ TEST_F(StudioTest, AUtf8FileIsConvertedAsOneUndoableEdit) {
 
 TEST_F(StudioTest, APelldrakeIniFromADiscIsEditedInPlace) {
     fs::rename(folder / "Pelldrake.ini", folder / "PELLDRAKE.INI");
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     EXPECT_EQ(document.State().compilation.slotCount, 3);
     Type("Slot 2 parameters", "-x");
     MessageBoxAnswer saveAnyway(QMessageBox::Save);
-    ASSERT_TRUE(window.SaveDocument());
+    ASSERT_TRUE(window.Files().Save());
     EXPECT_FALSE(fs::exists(folder / "Pelldrake.ini"));
     EXPECT_EQ(ParseProfileString(ReadFile(folder / "PELLDRAKE.INI"), "Launcher", "Game2Cmd"), "-x");
 }
@@ -207,7 +208,7 @@ TEST_F(StudioTest, ANewCompilationIsLaidOutWithTheWindowsLauncher) {
 
 TEST_F(StudioTest, ACopyTakesTheWholeCompilationWithTheEditsAndLeavesTheOriginal) {
     const std::string original = Ini();
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     Type("Compilation name", "Kopie");
     const fs::path copy = scratch.Root() / "copy";
     fs::create_directory(copy);
@@ -235,7 +236,7 @@ TEST_F(StudioTest, ACopyTakesTheWholeCompilationWithTheEditsAndLeavesTheOriginal
 // Pelldrake.ini changed by another program since the studio read it: the save asks, and the user
 // reloads it (the studio's changes go) or overwrites it.
 TEST_F(StudioTest, AFileChangedOutsideTheStudioIsReloadedOrOverwrittenAsTheUserChooses) {
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     const auto changeOutside = [&] {
         std::ofstream(folder / "Pelldrake.ini", std::ios::binary | std::ios::app)
             << "; changed outside\r\n";
@@ -246,7 +247,7 @@ TEST_F(StudioTest, AFileChangedOutsideTheStudioIsReloadedOrOverwrittenAsTheUserC
     {
         // The sample's errors are warned of first.
         MessageBoxAnswer answers({QMessageBox::Save, QMessageBox::Reset});
-        EXPECT_FALSE(window.SaveDocument());
+        EXPECT_FALSE(window.Files().Save());
         ASSERT_EQ(answers.Texts().size(), 2);
         EXPECT_TRUE(answers.Texts()[1].contains("changed outside the studio"));
     }
@@ -258,7 +259,7 @@ TEST_F(StudioTest, AFileChangedOutsideTheStudioIsReloadedOrOverwrittenAsTheUserC
     changeOutside();
     {
         MessageBoxAnswer answers({QMessageBox::Save, QMessageBox::Save});
-        EXPECT_TRUE(window.SaveDocument());
+        EXPECT_TRUE(window.Files().Save());
     }
     EXPECT_EQ(ParseProfileString(Ini(), "Launcher", "Name"), "Im Studio");
     EXPECT_FALSE(document.ChangedOnDisk());
@@ -274,7 +275,7 @@ TEST_F(StudioTest, AFolderThatCannotBeWrittenOpensReadOnlyAndSavesACopyThatCan) 
     if (!disc.Made()) {
         GTEST_SKIP() << "this system cannot make a folder read-only";
     }
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     EXPECT_TRUE(document.ReadOnly());
     QLabel* notice = nullptr;
     for (QLabel* label : window.findChildren<QLabel*>()) {
@@ -288,7 +289,7 @@ TEST_F(StudioTest, AFolderThatCannotBeWrittenOpensReadOnlyAndSavesACopyThatCan) 
     Type("Compilation name", "Kopie");
     {
         MessageBoxAnswer told(QMessageBox::Ok);
-        EXPECT_FALSE(window.SaveDocument());
+        EXPECT_FALSE(window.Files().Save());
         EXPECT_TRUE(told.Text().contains("Save a copy to...")) << told.Text().toStdString();
     }
     EXPECT_EQ(Ini(), original);
@@ -307,7 +308,7 @@ TEST_F(StudioTest, AFolderThatCannotBeWrittenOpensReadOnlyAndSavesACopyThatCan) 
               fs::perms::none);
     Type("Compilation name", "Kopie, weiter bearbeitet");
     MessageBoxAnswer saveAnyway(QMessageBox::Save);
-    ASSERT_TRUE(window.SaveDocument());
+    ASSERT_TRUE(window.Files().Save());
     EXPECT_EQ(ParseProfileString(ReadFile(copy / "Pelldrake.ini"), "Launcher", "Name"),
               "Kopie, weiter bearbeitet");
 }
@@ -315,11 +316,11 @@ TEST_F(StudioTest, AFolderThatCannotBeWrittenOpensReadOnlyAndSavesACopyThatCan) 
 // The preview is the launcher's own dialog on the unsaved values: once they are saved, the
 // launcher started in the folder shows the very same pixels.
 TEST_F(StudioTest, ThePreviewShowsPixelForPixelWhatTheLauncherShowsOnceSaved) {
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     Type("Slot 2 title", QString::fromUtf8("Ein anderer Titel f\xC3\xBCr Slot zwei"));
     Type("Compilation name", "Gespeichert");
     MessageBoxAnswer saveAnyway(QMessageBox::Save);
-    ASSERT_TRUE(window.SaveDocument());
+    ASSERT_TRUE(window.Files().Save());
     // The launcher opens with the focus rectangle on its first Start button; the preview, while
     // the user works in the form, shows the same.
     window.show();
@@ -328,9 +329,11 @@ TEST_F(StudioTest, ThePreviewShowsPixelForPixelWhatTheLauncherShowsOnceSaved) {
     Field("Compilation name")->setFocus(Qt::MouseFocusReason);
     const QImage preview = ui::testing::GrabDialog(*window.Preview().Dialog());
 
-    // The launcher as it runs: in the compilation's folder, which the studio made current, the
-    // only window on the desktop.
+    // The launcher as it runs: started in the compilation's folder, the only window on the
+    // desktop. (The studio itself never changes the current folder.)
     window.hide();
+    const std::string studioFolder = CurrentDirectory();
+    ASSERT_EQ(EnterFolder(folder.string()), std::nullopt);
     ui::LauncherDialog launcher(nullptr);
     QImage shown;
     ui::testing::Post([&] {
@@ -338,6 +341,7 @@ TEST_F(StudioTest, ThePreviewShowsPixelForPixelWhatTheLauncherShowsOnceSaved) {
         launcher.EndDialog(2);
     });
     launcher.DoModal();
+    EXPECT_EQ(EnterFolder(studioFolder), std::nullopt);
     ASSERT_FALSE(shown.isNull());
     ASSERT_EQ(shown.size(), preview.size());
     int differing = 0;
@@ -365,10 +369,10 @@ TEST_F(StudioTest, AGameFolderIsCopiedInUnderAProposedNameAndUndoKeepsTheCopy) {
     fs::create_directories(game / "DATA");
     std::ofstream(game / "KROETE.COM", std::ios::binary) << "\xB4\x09";
     std::ofstream(game / "DATA" / "LEVEL.DAT", std::ios::binary) << "level";
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     {
         InputAnswer name;
-        ASSERT_TRUE(window.AddGame(QString::fromStdString(game.string())));
+        ASSERT_TRUE(window.Imports().AddGame(QString::fromStdString(game.string())));
         EXPECT_EQ(name.Proposed(), "KROETEIM");
     }
     const Compilation& added = document.State().compilation;
@@ -393,11 +397,11 @@ TEST_F(StudioTest, AGameCopyThatFailsRemovesWhatItCopied) {
     std::ofstream(game / "A.TXT") << "copied first";
     ASSERT_EQ(mkfifo((game / "B.PIPE").c_str(), 0600), 0);
     std::ofstream(game / "SPIEL.EXE", std::ios::binary) << "MZ";
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     {
         InputAnswer name;
         MessageBoxAnswer told(QMessageBox::Ok);
-        EXPECT_FALSE(window.AddGame(QString::fromStdString(game.string())));
+        EXPECT_FALSE(window.Imports().AddGame(QString::fromStdString(game.string())));
         EXPECT_TRUE(told.Text().contains("The game was not added")) << told.Text().toStdString();
         EXPECT_TRUE(told.Text().contains("removed again")) << told.Text().toStdString();
     }
@@ -406,12 +410,12 @@ TEST_F(StudioTest, AGameCopyThatFailsRemovesWhatItCopied) {
 }
 
 TEST_F(StudioTest, AGameFolderInsideTheCompilationIsUsedWhereItIs) {
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     const auto entries = [&] {
         return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
     };
     const auto before = entries();
-    ASSERT_TRUE(window.AddGame(QString::fromStdString((folder / "Sternenf\xC3\xA4nger").string())));
+    ASSERT_TRUE(window.Imports().AddGame(QString::fromStdString((folder / "Sternenf\xC3\xA4nger").string())));
     const Compilation& added = document.State().compilation;
     EXPECT_EQ(added.slots[3][static_cast<int>(SlotField::kPath)], "Sternenf\xC3\xA4nger");
     EXPECT_EQ(added.slots[3][static_cast<int>(SlotField::kExe)], "Sternenf\xC3\xA4nger.html");
@@ -421,12 +425,12 @@ TEST_F(StudioTest, AGameFolderInsideTheCompilationIsUsedWhereItIs) {
 
 TEST_F(StudioTest, AnImportedPictureShowsInThePreviewAndIsWrittenOnlyAtSave) {
     const std::string oldPicture = ReadFile(folder / "gameart.bmp");
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     // A save without an import leaves the picture alone.
     Type("Compilation name", "Ohne Bild");
     {
         MessageBoxAnswer saveAnyway(QMessageBox::Save);
-        ASSERT_TRUE(window.SaveDocument());
+        ASSERT_TRUE(window.Files().Save());
     }
     EXPECT_EQ(ReadFile(folder / "gameart.bmp"), oldPicture);
 
@@ -435,7 +439,7 @@ TEST_F(StudioTest, AnImportedPictureShowsInThePreviewAndIsWrittenOnlyAtSave) {
     red.fill(Qt::red);
     const fs::path png = scratch.Root() / "red.png";
     ASSERT_TRUE(red.save(QString::fromStdString(png.string())));
-    ASSERT_TRUE(window.ImportPictureFrom(QString::fromStdString(png.string())));
+    ASSERT_TRUE(window.Picture().ImportPictureFrom(QString::fromStdString(png.string())));
     PreviewDialog& preview = *window.Preview().Dialog();
     const ui::Rect frame = preview.ItemRect(IDC_ART_FRAME);
     EXPECT_EQ(ui::testing::PixelAt(preview, {frame.left + 200, frame.top + 236}), 0xFF0000u);
@@ -446,10 +450,10 @@ TEST_F(StudioTest, AnImportedPictureShowsInThePreviewAndIsWrittenOnlyAtSave) {
 
     {
         MessageBoxAnswer saveAnyway(QMessageBox::Save);
-        ASSERT_TRUE(window.SaveDocument());
+        ASSERT_TRUE(window.Files().Save());
     }
     const std::string written = ReadFile(folder / "gameart.bmp");
-    EXPECT_EQ(written, RenderPicture(*document.State().picture));
+    EXPECT_EQ(written, RenderPicture(document.State().picture->edit));
     EXPECT_EQ(ReadBitmapHeader(written)->width, 401);
 
     // Undone, the import leaves the preview; the file written stays until the next import.
@@ -460,7 +464,7 @@ TEST_F(StudioTest, AnImportedPictureShowsInThePreviewAndIsWrittenOnlyAtSave) {
 // A filled picture follows the mouse dragged over the preview's frame, each drag one step to
 // undo; the arrow keys move it too; it stops where the source ends.
 TEST_F(StudioTest, AFilledPictureFollowsTheMouseInThePreviewAndTheArrowKeys) {
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     window.show();
     // 800 x 600, blue left of column 400 and red from there: filled, 509 of its columns show,
     // from column 145, so the colours meet at the frame's column 201.
@@ -469,7 +473,7 @@ TEST_F(StudioTest, AFilledPictureFollowsTheMouseInThePreviewAndTheArrowKeys) {
     QPainter(&wide).fillRect(0, 0, 400, 600, Qt::blue);
     const fs::path png = scratch.Root() / "wide.png";
     ASSERT_TRUE(wide.save(QString::fromStdString(png.string())));
-    ASSERT_TRUE(window.ImportPictureFrom(QString::fromStdString(png.string())));
+    ASSERT_TRUE(window.Picture().ImportPictureFrom(QString::fromStdString(png.string())));
     auto* framing = window.findChild<QComboBox*>();
     for (QComboBox* combo : window.findChildren<QComboBox*>()) {
         if (combo->accessibleName() == "Picture framing") {
@@ -478,7 +482,7 @@ TEST_F(StudioTest, AFilledPictureFollowsTheMouseInThePreviewAndTheArrowKeys) {
     }
     framing->setFocus();
     QTest::keyClick(framing, Qt::Key_Down);
-    ASSERT_EQ(document.State().picture->mode, FrameMode::kFill);
+    ASSERT_EQ(document.State().picture->edit.mode, FrameMode::kFill);
 
     PreviewHost& host = window.Preview();
     const ui::Rect frame = host.Dialog()->ItemRect(IDC_ART_FRAME);
@@ -499,16 +503,16 @@ TEST_F(StudioTest, AFilledPictureFollowsTheMouseInThePreviewAndTheArrowKeys) {
     // 40 pixels right in the frame are 51 of the source's: the colours now meet at column 241.
     const int steps = document.UndoStack().count();
     drag(40);
-    EXPECT_EQ(document.State().picture->shiftX, -51);
-    EXPECT_EQ(document.State().picture->shiftY, 0);
+    EXPECT_EQ(document.State().picture->edit.shiftX, -51);
+    EXPECT_EQ(document.State().picture->edit.shiftY, 0);
     EXPECT_EQ(document.UndoStack().count(), steps + 1);
     EXPECT_EQ(pixelAt(220), 0x0000FFu);
 
     // Far to the left, the source's right end: the part shown stops there.
     drag(-1000);
-    EXPECT_EQ(document.State().picture->shiftX, 146);
+    EXPECT_EQ(document.State().picture->edit.shiftX, 146);
     document.UndoStack().undo();
-    EXPECT_EQ(document.State().picture->shiftX, -51);
+    EXPECT_EQ(document.State().picture->edit.shiftX, -51);
 
     QPushButton* focused = nullptr;
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
@@ -521,16 +525,16 @@ TEST_F(StudioTest, AFilledPictureFollowsTheMouseInThePreviewAndTheArrowKeys) {
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(focused, Qt::Key_Left);
-    EXPECT_EQ(document.State().picture->shiftX, -59);
+    EXPECT_EQ(document.State().picture->edit.shiftX, -59);
 }
 
 TEST_F(StudioTest, AManualFromElsewhereIsCopiedIntoManuals) {
     const fs::path elsewhere = scratch.Root() / "Anleitung.html";
     std::ofstream(elsewhere) << "<html>manual</html>";
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     {
         InputAnswer name;
-        ASSERT_TRUE(window.ChooseManualFrom(QString::fromStdString(elsewhere.string())));
+        ASSERT_TRUE(window.Imports().ChooseManualFrom(QString::fromStdString(elsewhere.string())));
         EXPECT_EQ(name.Proposed(), "Anleitung.html");
     }
     EXPECT_EQ(ReadFile(folder / "Manuals" / "Anleitung.html"), "<html>manual</html>");
@@ -541,14 +545,14 @@ TEST_F(StudioTest, AManualFromElsewhereIsCopiedIntoManuals) {
     // One already in Manuals is named as it is, and nothing is copied.
     const fs::path inManuals =
         folder / "Manuals" / "Handbuch f\xC3\xBCr Gro\xC3\x9F und Klein.html";
-    ASSERT_TRUE(window.ChooseManualFrom(QString::fromStdString(inManuals.string())));
+    ASSERT_TRUE(window.Imports().ChooseManualFrom(QString::fromStdString(inManuals.string())));
     EXPECT_EQ(document.State().compilation.manual,
               "Handbuch f\xC3\xBCr Gro\xC3\x9F und Klein.html");
 }
 
 // The preview is shown anew after every key; the keys still go where the user types.
 TEST_F(StudioTest, KeysGoToTheFieldTypedInWhileThePreviewFollows) {
-    ASSERT_TRUE(window.OpenFolder(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -14,12 +14,10 @@ std::string Counted(int count, const char* noun) {
 
 void AppendLinuxStart(const HostStartPlan& plan, std::string& text) {
     if (!plan.start) {
-        text += "  Linux shows:        " + DisplayText(plan.problem) + '\n';
+        text += "  Linux shows:        " + LinuxCommandText(plan) + '\n';
         return;
     }
-    std::vector<std::string> words{plan.start->program};
-    words.insert(words.end(), plan.start->arguments.begin(), plan.start->arguments.end());
-    text += "  Linux runs:         " + DisplayText(JoinShellWords(words)) + '\n';
+    text += "  Linux runs:         " + LinuxCommandText(plan) + '\n';
     text += "  Linux directory:    " + DisplayText(plan.start->directory) + '\n';
 }
 
@@ -53,6 +51,23 @@ std::string FormatReportText(const CheckReport& report) {
     text += '\n' + Counted(CountFindings(report, Severity::Error), "error") + ", " +
             Counted(CountFindings(report, Severity::Warning), "warning") + ".\n";
     return text;
+}
+
+std::string WindowsCommandText(const StartCommand& start) {
+    std::string line = "\"" + start.file + "\"";
+    if (!start.parameters.empty()) {
+        line += " " + start.parameters;
+    }
+    return DisplayText(line);
+}
+
+std::string LinuxCommandText(const HostStartPlan& plan) {
+    if (!plan.start) {
+        return DisplayText(plan.problem);
+    }
+    std::vector<std::string> words{plan.start->program};
+    words.insert(words.end(), plan.start->arguments.begin(), plan.start->arguments.end());
+    return DisplayText(JoinShellWords(words));
 }
 
 }  // namespace pelldrake

@@ -183,6 +183,26 @@ bool HoldsLauncherIni(const HostFiles& files, const std::string& folder) {
            EntryKind::File;
 }
 
+std::string RootedFiles::Rooted(const std::string& path) const {
+    return !path.empty() && path.front() == '/' ? path : JoinHostPath(root, path);
+}
+
+EntryKind RootedFiles::Kind(const std::string& path) const {
+    return files.Kind(Rooted(path));
+}
+
+std::vector<std::string> RootedFiles::List(const std::string& folder) const {
+    return files.List(Rooted(folder));
+}
+
+std::optional<std::string> RootedFiles::Read(const std::string& path, std::size_t maxBytes) const {
+    return files.Read(Rooted(path), maxBytes);
+}
+
+bool RootedFiles::IsExecutable(const std::string& path) const {
+    return files.IsExecutable(Rooted(path));
+}
+
 EntryKind CaseBlindFiles::Kind(const std::string& path) const {
     return files.Kind(ResolveHostPath(files, path));
 }

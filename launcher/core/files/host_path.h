@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/host_files.h"
@@ -48,6 +49,24 @@ std::vector<std::string> ResolveFolderBelow(const HostFiles& files, const std::s
 // Whether folder holds the launcher's INI file, named as the launcher names it and found
 // regardless of case.
 bool HoldsLauncherIni(const HostFiles& files, const std::string& folder);
+
+// A host's files with every relative path taken below root, an absolute path: a program can ask
+// for a compilation's files as the launcher names them without entering its folder.
+class RootedFiles : public HostFiles {
+public:
+    RootedFiles(std::string root, const HostFiles& files) : root(std::move(root)), files(files) {}
+
+    EntryKind Kind(const std::string& path) const override;
+    std::vector<std::string> List(const std::string& folder) const override;
+    std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) const override;
+    bool IsExecutable(const std::string& path) const override;
+
+private:
+    std::string Rooted(const std::string& path) const;
+
+    std::string root;
+    const HostFiles& files;
+};
 
 // The files of a host whose names have case, each asked for by a path composed the Windows way
 // and found as ResolveHostPath finds it.

@@ -160,6 +160,24 @@ TEST(HoldsLauncherIni, FindsTheLaunchersIniRegardlessOfCase) {
     }
 }
 
+// Asked for by the launcher's relative names, case-blind over rooted files find the compilation's
+// files below its folder as they would from within it.
+TEST(RootedFiles, TakeRelativePathsBelowTheirRoot) {
+    InMemoryFiles disk("/elsewhere");
+    disk.AddFile("/media/disc/GAMEART.BMP", "BM");
+    disk.AddFile("/media/disc/KROETE/KROETE.COM", "\xB4\x09", true);
+    const RootedFiles rooted("/media/disc", disk);
+    const CaseBlindFiles files(rooted);
+    EXPECT_EQ(files.Read("gameart.bmp", 10), "BM");
+    EXPECT_EQ(files.Kind(".\\Kroete\\kroete.com"), EntryKind::File);
+    EXPECT_EQ(files.Kind("kroete"), EntryKind::Folder);
+    EXPECT_TRUE(files.IsExecutable("KROETE\\KROETE.COM"));
+    EXPECT_EQ(files.List("."), (std::vector<std::string>{"GAMEART.BMP", "KROETE"}));
+    // An absolute path stays as it is.
+    EXPECT_EQ(rooted.Read("/media/disc/GAMEART.BMP", 10), "BM");
+    EXPECT_EQ(rooted.Kind("/media/KROETE"), EntryKind::Missing);
+}
+
 TEST(ComponentsBelow, NamesWhatLiesBelowAFolderByWholeNamesOnly) {
     using Components = std::optional<std::vector<std::string>>;
     const struct {

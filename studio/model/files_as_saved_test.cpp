@@ -1,4 +1,4 @@
-#include "studio/model/replaced_file.h"
+#include "studio/model/files_as_saved.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 namespace pelldrake::studio {
 namespace {
 
-TEST(ReplacedFileTest, ShowsTheNewPictureInPlaceOfTheOldAndEverythingElseAsItIs) {
+TEST(FilesAsSavedTest, ShowsTheNewPictureInPlaceOfTheOldAndEverythingElseAsItIs) {
     InMemoryFiles disk("/compilation");
     disk.AddFile("/compilation/GAMEART.BMP", "old picture");
     disk.AddFile("/compilation/Pelldrake.ini", "[Launcher]");
-    const ReplacedFile files(disk, "gameart.bmp", "new picture");
+    const FilesAsSaved files(disk, "gameart.bmp", "new picture");
 
     for (const char* asked : {"gameart.bmp", "GameArt.BMP", ".\\gameart.bmp"}) {
         EXPECT_EQ(files.Kind(asked), EntryKind::File) << asked;
@@ -23,10 +23,10 @@ TEST(ReplacedFileTest, ShowsTheNewPictureInPlaceOfTheOldAndEverythingElseAsItIs)
     EXPECT_EQ(files.Kind("Manuals"), EntryKind::Missing);
 }
 
-TEST(ReplacedFileTest, ListsAPictureNotYetOnTheDiskOnce) {
+TEST(FilesAsSavedTest, ListsAPictureNotYetOnTheDiskOnce) {
     InMemoryFiles disk("/compilation");
     disk.AddFile("/compilation/Pelldrake.ini", "[Launcher]");
-    const ReplacedFile files(disk, "gameart.bmp", "new");
+    const FilesAsSaved files(disk, "gameart.bmp", "new");
     EXPECT_EQ(files.List("."), (std::vector<std::string>{"Pelldrake.ini", "gameart.bmp"}));
 
     disk.AddFile("/compilation/GAMEART.BMP", "old");

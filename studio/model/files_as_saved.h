@@ -10,11 +10,11 @@
 
 namespace pelldrake::studio {
 
-class ReplacedFile : public HostFiles {
+class FilesAsSaved : public HostFiles {
 public:
     // name: a file of the compilation's folder as the check asks for it (such as "gameart.bmp"),
     // found regardless of ASCII case as Windows finds it.
-    ReplacedFile(const HostFiles& files, std::string name, std::string bytes)
+    FilesAsSaved(const HostFiles& files, std::string name, std::string bytes)
         : files(files), name(std::move(name)), bytes(std::move(bytes)) {}
 
     EntryKind Kind(const std::string& path) const override;

@@ -1,4 +1,4 @@
-#include "studio/model/replaced_file.h"
+#include "studio/model/files_as_saved.h"
 
 #include <algorithm>
 
@@ -6,17 +6,17 @@
 
 namespace pelldrake::studio {
 
-bool ReplacedFile::IsReplaced(const std::string& path) const {
+bool FilesAsSaved::IsReplaced(const std::string& path) const {
     const std::string asked =
         path.rfind(".\\", 0) == 0 || path.rfind("./", 0) == 0 ? path.substr(2) : path;
     return EqualIgnoringAsciiCase(asked, name);
 }
 
-EntryKind ReplacedFile::Kind(const std::string& path) const {
+EntryKind FilesAsSaved::Kind(const std::string& path) const {
     return IsReplaced(path) ? EntryKind::File : files.Kind(path);
 }
 
-std::vector<std::string> ReplacedFile::List(const std::string& folder) const {
+std::vector<std::string> FilesAsSaved::List(const std::string& folder) const {
     std::vector<std::string> names = files.List(folder);
     if (folder == "." || folder.empty()) {
         const bool listed = std::any_of(
@@ -29,7 +29,7 @@ std::vector<std::string> ReplacedFile::List(const std::string& folder) const {
     return names;
 }
 
-std::optional<std::string> ReplacedFile::Read(const std::string& path, std::size_t maxBytes) const {
+std::optional<std::string> FilesAsSaved::Read(const std::string& path, std::size_t maxBytes) const {
     if (!IsReplaced(path)) {
         return files.Read(path, maxBytes);
     }
@@ -39,7 +39,7 @@ std::optional<std::string> ReplacedFile::Read(const std::string& path, std::size
     return bytes;
 }
 
-bool ReplacedFile::IsExecutable(const std::string& path) const {
+bool FilesAsSaved::IsExecutable(const std::string& path) const {
     return !IsReplaced(path) && files.IsExecutable(path);
 }
 

@@ -1,0 +1,132 @@
+#include "studio/qt/compilation_form.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "studio/qt/findings_panel.h"
+#include "studio/qt/form_text.h"
+#include "studio/qt/importer.h"
+#include "studio/qt/slot_editor.h"
+
+namespace pelldrake::studio {
+
+CompilationForm::CompilationForm(StudioDocument& document, Importer& importer,
+                                 QAction& convertAction, QWidget* pictureControls)
+    : document(document) {
+    auto* layout = new QVBoxLayout(this);
+
+    notice = new QLabel;
+    notice->setWordWrap(true);
+    notice->setAccessibleName("Notice");
+    convert = new QPushButton("Convert to Windows-1252");
+    connect(convert, &QPushButton::clicked, &convertAction, &QAction::trigger);
+    layout->addWidget(notice);
+    layout->addWidget(convert);
+
+    auto* compilation = new QFormLayout;
+    name = new QLineEdit;
+    name->setAccessibleName("Compilation name");
+    manual = new QLineEdit;
+    manual->setAccessibleName("Manual");
+    compilation->addRow("Compilation &name:", name);
+    auto* manualRow = new QHBoxLayout;
+    manualRow->addWidget(manual);
+    auto* chooseManual = new QPushButton("Choose...");
+    chooseManual->setAccessibleName("Choose the manual");
+    connect(chooseManual, &QPushButton::clicked, &importer, &Importer::ChooseManual);
+    manualRow->addWidget(chooseManual);
+    auto* manualLabel = new QLabel("&Manual (in Manuals):");
+    manualLabel->setBuddy(manual);
+    compilation->addRow(manualLabel, manualRow);
+    layout->addLayout(compilation);
+    fieldOfKey[keys::kName] = name;
+    fieldOfKey[keys::kGameManual] = manual;
+    connect(name, &QLineEdit::textEdited, this, [this](const QString& text) {
+        EditValue("Edit the compilation's name", &Compilation::name, text, EditSource::kName);
+    });
+    connect(manual, &QLineEdit::textEdited, this, [this](const QString& text) {
+        EditValue("Edit the manual", &Compilation::manual, text, EditSource::kManual);
+    });
+
+    for (int slot = 1; slot <= keys::kMaxSlots; ++slot) {
+        SlotEditor* editor = new SlotEditor(document, slot);
+        slotEditors[slot - 1] = editor;
+        fieldOfKey.insert(editor->Fields().begin(), editor->Fields().end());
+        layout->addWidget(editor);
+    }
+    addSlot = new QPushButton("&Add a slot");
+    connect(addSlot, &QPushButton::clicked, this, [this] {
+        DocumentState next = this->document.State();
+        next.compilation = WithSlotAdded(next.compilation);
+        this->document.Edit("Add a slot", next);
+    });
+    layout->addWidget(addSlot);
+    auto* addGame = new QPushButton("Add a &game from a folder...");
+    connect(addGame, &QPushButton::clicked, &importer, &Importer::AddGameFromFolder);
+    layout->addWidget(addGame);
+
+    layout->addWidget(pictureControls);
+
+    layout->addWidget(new QLabel("Keys the launcher does not show (kept as they are):"));
+    unshown = new QListWidget;
+    unshown->setAccessibleName("Keys the launcher does not show");
+    unshown->setMaximumHeight(100);
+    layout->addWidget(unshown);
+    layout->addStretch();
+
+    connect(&document, &StudioDocument::Changed, this, &CompilationForm::ShowValues);
+    connect(&document, &StudioDocument::FindingsChanged, this, &CompilationForm::ShowFindings);
+    ShowValues();
+    ShowFindings();
+}
+
+void CompilationForm::ShowValues() {
+    const DocumentState& state = document.State();
+    const Compilation& compilation = state.compilation;
+    QStringList shown = document.ReadOnlyReasons() + document.ReadNotices();
+    const IniEncoding encoding = document.Encoding();
+    if (encoding != IniEncoding::kWindows1252) {
+        shown << QString::fromStdString(EncodingNotice(encoding)) +
+                     " It must be converted to Windows-1252 before it can be saved.";
+    }
+    notice->setText(shown.join("\n"));
+    notice->setVisible(!shown.isEmpty());
+    convert->setVisible(encoding != IniEncoding::kWindows1252);
+
+    ShowText(name, compilation.name);
+    ShowText(manual, compilation.manual);
+    for (SlotEditor* editor : slotEditors) {
+        editor->ShowValues();
+    }
+    addSlot->setEnabled(compilation.slotCount < keys::kMaxSlots);
+
+    unshown->clear();
+    for (const studio::UnshownKey& key : studio::UnshownKeys(state.IniBytes(), compilation)) {
+        unshown->addItem(QString::fromStdString(key.key + "=" + key.value + "  (" + key.why + ")"));
+    }
+}
+
+void CompilationForm::ShowFindings() {
+    const CheckReport& report = document.Report();
+    FindingsPanel::MarkFields(fieldOfKey, report);
+    for (const SlotReport& slot : report.slots) {
+        if (slot.slot >= 1 && slot.slot <= keys::kMaxSlots) {
+            slotEditors[slot.slot - 1]->ShowStarts(slot);
+        }
+    }
+}
+
+void CompilationForm::EditValue(const QString& what, Value Compilation::*value,
+                                const QString& text, EditSource source) {
+    DocumentState next = document.State();
+    next.compilation.*value = text.toStdString();
+    document.Edit(what, next, MergeKeyOf(source));
+}
+
+}  // namespace pelldrake::studio

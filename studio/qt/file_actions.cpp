@@ -1,0 +1,198 @@
+#include "studio/qt/file_actions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "core/files/host_path.h"
+#include "host/disk_files.h"
+#include "studio/qt/copy_progress.h"
+#include "studio/qt/prompts.h"
+
+namespace pelldrake::studio {
+
+namespace {
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+FileActions::FileActions(StudioDocument& document, QWidget& window)
+    : QObject(&window), document(document), window(window) {}
+
+void FileActions::Open() {
+    if (!MayDiscardChanges()) {
+        return;
+    }
+    const QString folder = QFileDialog::getExistingDirectory(&window, "Open a compilation");
+    if (!folder.isEmpty()) {
+        OpenFolder(folder);
+    }
+}
+
+bool FileActions::Save() {
+    if (document.ReadOnly()) {
+        QString text = "The compilation cannot be saved here:\n" +
+                       document.ReadOnlyReasons().join("\n");
+        if (document.CanCopy()) {
+            text += "\n\nFile, Save a copy to... puts it into a new folder.";
+        }
+        Warn(&window, text);
+        return false;
+    }
+    const SavedFile& saved = document.FileToSave();
+    if (!saved.refusals.empty()) {
+        Warn(&window, "Nothing was saved: " + FromUtf8(saved.refusals.front().field) + ": " +
+                                 FromUtf8(saved.refusals.front().reason) + ".");
+        return false;
+    }
+    const CheckReport& report = document.CurrentReport();
+    if (CountFindings(report, Severity::Error) > 0) {
+        QStringList errors;
+        for (const Finding& finding : report.findings) {
+            if (finding.severity == Severity::Error) {
+                errors << FromUtf8(finding.message);
+            }
+        }
+        if (QMessageBox::warning(&window, kStudioName,
+                                 "The compilation has errors the player would meet:\n\n" +
+                                     errors.join("\n") + "\n\nSave anyway?",
+                                 QMessageBox::Save | QMessageBox::Cancel) != QMessageBox::Save) {
+            return false;
+        }
+    }
+    if (document.ChangedOnDisk()) {
+        const auto answer = QMessageBox::question(
+            &window, kStudioName,
+            "Pelldrake.ini was changed outside the studio since it was read. Overwrite it with "
+            "the studio's values, or reload it and give up the studio's changes?",
+            QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel);
+        if (answer == QMessageBox::Reset) {
+            document.Reload();
+            return false;
+        }
+        if (answer != QMessageBox::Save) {
+            return false;
+        }
+    }
+    const SaveReport saveReport = document.Save();
+    if (!saveReport.message.isEmpty()) {
+        Warn(&window, saveReport.message);
+    }
+    return saveReport.complete;
+}
+
+void FileActions::SaveCopy() {
+    const QString target = QFileDialog::getExistingDirectory(&window, "Save a copy to a new folder");
+    if (target.isEmpty()) {
+        return;
+    }
+    CopyProgressDialog progress("Copying the compilation to " + target + "...", &window);
+    const CopyReport copy = document.SaveCopyTo(target, progress.Callback());
+    if (!copy.message.isEmpty()) {
+        Warn(&window, copy.message);
+    }
+}
+
+QString FileActions::WindowsProgramsFolder() {
+    const QByteArray named = qgetenv("PELLDRAKE_WINDOWS_PROGRAMS");
+    if (!named.isEmpty()) {
+        return QString::fromLocal8Bit(named);
+    }
+    return QCoreApplication::applicationDirPath() + "/../share/pelldrake/windows";
+}
+
+void FileActions::NewCompilation() {
+    if (!MayDiscardChanges()) {
+        return;
+    }
+    const QString folder =
+        QFileDialog::getExistingDirectory(&window, "A folder for the new compilation");
+    if (folder.isEmpty()) {
+        return;
+    }
+    // A compilation is opened, never made anew over its own files.
+    if (HoldsLauncherIni(DiskFiles(), folder.toStdString())) {
+        if (QMessageBox::question(&window, kStudioName,
+                                  "'" + folder +
+                                      "' holds a compilation already: its Pelldrake.ini stays as "
+                                      "it is. Open that compilation?",
+                                  QMessageBox::Open | QMessageBox::Cancel) == QMessageBox::Open) {
+            OpenFolder(folder);
+        }
+        return;
+    }
+    if (!QDir(folder).isEmpty() &&
+        QMessageBox::question(&window, kStudioName,
+                              "'" + folder +
+                                  "' is not empty. Make the compilation there anyway, "
+                                  "beside what it holds? Nothing it holds is replaced.") !=
+            QMessageBox::Yes) {
+        return;
+    }
+    QString name;
+    for (;;) {
+        bool ok = false;
+        name = QInputDialog::getText(&window, kStudioName, "The compilation's name:",
+                                     QLineEdit::Normal, name, &ok);
+        if (!ok) {
+            return;
+        }
+        if (!name.trimmed().isEmpty()) {
+            break;
+        }
+        Warn(&window, "The compilation needs a name: the launcher shows it as its title.");
+    }
+    const NewReport made = document.CreateNew(folder, name, WindowsProgramsFolder());
+    if (made.failure) {
+        Warn(&window, "No compilation was made: " + *made.failure + ".");
+        return;
+    }
+    QStringList said;
+    if (!made.leftAsTheyWere.isEmpty()) {
+        said << "These were there already and are left as they were: " +
+                    made.leftAsTheyWere.join(", ") + ".";
+    }
+    if (!made.missingPrograms.isEmpty()) {
+        said << "The compilation was made without " + made.missingPrograms.join(", ") +
+                    ": the studio's Windows programs were not found in " +
+                    WindowsProgramsFolder() + ". Copy the launcher there by hand.";
+    }
+    if (!said.isEmpty()) {
+        Tell(&window, said.join("\n\n"));
+    }
+}
+
+bool FileActions::MayDiscardChanges() {
+    if (!document.IsModified()) {
+        return true;
+    }
+    QString text = "The compilation has unsaved changes. Save them?";
+    if (!document.CopiedIn().isEmpty()) {
+        text += "\n\nWhat was copied into the compilation stays there either way:\n" +
+                document.CopiedIn().join("\n");
+    }
+    const auto answer =
+        QMessageBox::question(&window, kStudioName, text,
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    if (answer == QMessageBox::Save) {
+        return Save();
+    }
+    return answer == QMessageBox::Discard;
+}
+
+bool FileActions::OpenFolder(const QString& folder) {
+    if (const std::optional<QString> why = document.Open(folder)) {
+        Warn(&window, "The compilation cannot be opened: " + *why + ".");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pelldrake::studio

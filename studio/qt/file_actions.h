@@ -1,0 +1,43 @@
+#pragma once
+
+// The compilation as a whole, as the File menu handles it: made anew, opened, saved, saved as a
+// copy elsewhere, and the question whether unsaved changes may go. Every prompt on the way
+// writes nothing where it is cancelled or closed.
+
+#include <QObject>
+#include <QString>
+
+#include "studio/qt/studio_document.h"
+
+class QWidget;
+
+namespace pelldrake::studio {
+
+class FileActions : public QObject {
+public:
+    // window is where its dialogs show.
+    FileActions(StudioDocument& document, QWidget& window);
+
+    // File, New compilation...: asks for a folder and a name, and lays the compilation out.
+    void NewCompilation();
+    // File, Open...: asks for a folder and opens it, once unsaved changes may go.
+    void Open();
+    // Opens folder, saying why where it cannot; false then.
+    bool OpenFolder(const QString& folder);
+    // File, Save: saves, after the warnings the user must see; false where not all was written.
+    bool Save();
+    // File, Save a copy to...: asks for a folder and copies the compilation there.
+    void SaveCopy();
+    // Whether unsaved changes may go, after asking (and saving, where the user asks for it).
+    bool MayDiscardChanges();
+
+    // The Windows programs a new compilation takes: where PELLDRAKE_WINDOWS_PROGRAMS names them
+    // (a build tree's), else where the package installs them beside the studio.
+    static QString WindowsProgramsFolder();
+
+private:
+    StudioDocument& document;
+    QWidget& window;
+};
+
+}  // namespace pelldrake::studio

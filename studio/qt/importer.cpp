@@ -1,0 +1,180 @@
+#include "studio/qt/importer.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "core/compilation_check/windows_file_kinds.h"
+#include "core/files/host_path.h"
+#include "core/start/start_command.h"
+#include "host/copy_tree.h"
+#include "host/disk_files.h"
+#include "host/disk_reads_posix.h"
+#include "host/safe_write.h"
+#include "studio/model/game_import.h"
+#include "studio/qt/copy_progress.h"
+#include "studio/qt/prompts.h"
+
+namespace pelldrake::studio {
+
+namespace {
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The names in folder, which a copied name must not take; none where it cannot be listed.
+std::vector<std::string> EntryNames(const std::string& folder) {
+    return ListFolder(folder).names;
+}
+
+}  // namespace
+
+Importer::Importer(StudioDocument& document, QWidget& window)
+    : QObject(&window), document(document), window(window) {}
+
+void Importer::ChooseManual() {
+    const QString file = QFileDialog::getOpenFileName(&window, "The compilation's manual");
+    if (!file.isEmpty()) {
+        ChooseManualFrom(file);
+    }
+}
+
+void Importer::AddGameFromFolder() {
+    if (!document.IsOpen() || document.State().compilation.slotCount >= keys::kMaxSlots) {
+        Tell(&window, "The launcher shows at most seven games: remove one first.");
+        return;
+    }
+    const QString source = QFileDialog::getExistingDirectory(&window, "The game's folder");
+    if (!source.isEmpty()) {
+        AddGame(source);
+    }
+}
+
+bool Importer::AddGame(const QString& source) {
+    const std::string from = CanonicalPath(source.toStdString());
+    const std::string base = CanonicalPath(document.Folder().toStdString());
+    std::vector<GameFile> files;
+    for (const std::string& name : ListFolder(from).names) {
+        const std::string path = JoinHostPath(from, name);
+        if (DiskFiles().Kind(path) == EntryKind::File) {
+            files.push_back(GameFile{name, ReadFileHead(path, kProgramHeadBytes)});
+        }
+    }
+    AddedGame game{NameForCompilation(HostBaseName(from)), ProposeGame(files), std::string()};
+
+    // A folder inside the compilation is used where it is; any other is copied in, under a name
+    // the publisher sees first.
+    const std::optional<std::vector<std::string>> inside = ComponentsBelow(base, from);
+    if (inside && !inside->empty()) {
+        game.folder = WindowsFolderPath(*inside);
+    } else {
+        const std::vector<std::string> taken = EntryNames(base);
+        const bool dosBox = game.proposed.dosBox;
+        const std::optional<QString> name = AskCopiedName(
+            dosBox ? "The game's folder in the compilation (a DOS name, for DOSBox):"
+                   : "The game's folder in the compilation:",
+            FromUtf8(dosBox ? SuggestDosFolderName(game.title, taken) : game.title), dosBox,
+            taken);
+        if (!name) {
+            return false;
+        }
+        if (const std::optional<QString> why = CopyIntoCompilation(source, *name)) {
+            if (!why->isEmpty()) {
+                Warn(&window, "The game was not added: " + *why + ".");
+            }
+            return false;
+        }
+        game.folder = name->toStdString();
+    }
+    const std::optional<Compilation> added = WithGameAdded(document.State().compilation, game);
+    if (!added) {
+        return false;
+    }
+    DocumentState next = document.State();
+    next.compilation = *added;
+    document.Edit("Add the game " + FromUtf8(game.title), next);
+    return true;
+}
+
+std::optional<QString> Importer::CopyIntoCompilation(const QString& source,
+                                                         const QString& name) {
+    const std::string to = JoinHostPath(document.Folder().toStdString(), name.toStdString());
+    CopyProgressDialog progress("Copying " + name + "...", &window);
+    const TreeCopy copy =
+        CopyTree(source.toStdString(), to, UnreadEntries::kFail, progress.Callback());
+    switch (copy.outcome) {
+        case TreeCopy::Outcome::kCopied:
+            document.NoteCopiedIn(FromUtf8(to));
+            return std::nullopt;
+        case TreeCopy::Outcome::kCancelled:
+            return QString();
+        case TreeCopy::Outcome::kFailed:
+            break;
+    }
+    return FromUtf8(copy.why) + ", and what was copied is removed again";
+}
+
+std::optional<QString> Importer::AskCopiedName(const QString& question, QString proposal,
+                                                   bool dosName,
+                                                   const std::vector<std::string>& taken) {
+    for (;;) {
+        bool ok = false;
+        proposal = QInputDialog::getText(&window, kStudioName, question, QLineEdit::Normal,
+                                         proposal, &ok);
+        if (!ok) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> refusal =
+            CopiedNameRefusal(proposal.toStdString(), dosName, taken);
+        if (!refusal) {
+            return proposal;
+        }
+        Warn(&window, "\"" + proposal + "\" cannot be used: " + FromUtf8(*refusal) + ".");
+    }
+}
+
+bool Importer::ChooseManualFrom(const QString& file) {
+    const std::string base = document.Folder().toStdString();
+    // The launcher finds Manuals regardless of case, and so does the studio: a disc's MANUALS is
+    // the compilation's.
+    const std::string manuals = ResolveHostPath(DiskFiles(), JoinHostPath(base, kManualsFolder));
+    const std::string from = CanonicalPath(file.toStdString());
+    std::string name;
+    const std::optional<std::vector<std::string>> inManuals =
+        ComponentsBelow(CanonicalPath(manuals), from);
+    if (inManuals && inManuals->size() == 1) {
+        name = inManuals->front();
+    } else {
+        const std::optional<QString> chosen =
+            AskCopiedName("The manual's name in Manuals:", FromUtf8(NameForCompilation(HostBaseName(from))),
+                          false, EntryNames(manuals));
+        if (!chosen) {
+            return false;
+        }
+        name = chosen->toStdString();
+        if (DiskFiles().Kind(manuals) == EntryKind::Missing) {
+            if (const std::optional<std::string> why = MakeFolder(manuals)) {
+                Warn(&window, "The manual was not copied: " + FromUtf8(*why) + ".");
+                return false;
+            }
+        }
+        const std::string to = JoinHostPath(manuals, name);
+        CopyProgressDialog progress("Copying " + *chosen + "...", &window);
+        const TreeCopy copy = CopyNewFile(from, to, progress.Callback());
+        if (copy.outcome != TreeCopy::Outcome::kCopied) {
+            if (copy.outcome == TreeCopy::Outcome::kFailed) {
+                Warn(&window, "The manual was not copied: " + FromUtf8(copy.why) + ".");
+            }
+            return false;
+        }
+        document.NoteCopiedIn(FromUtf8(to));
+    }
+    DocumentState next = document.State();
+    next.compilation.manual = name;
+    document.Edit("Choose the manual", next);
+    return true;
+}
+
+}  // namespace pelldrake::studio
