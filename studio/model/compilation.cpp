@@ -51,7 +51,11 @@ std::optional<SlotKeyName> ReadSlotKey(const std::string& key) {
     if (digits == 4 || digits - 4 > 9 || key[4] == '0') {
         return std::nullopt;
     }
-    const int slot = std::stoi(key.substr(4, digits - 4));
+    // At most nine digits, checked above: the number fits an int.
+    int slot = 0;
+    for (std::size_t i = 4; i < digits; ++i) {
+        slot = slot * 10 + (key[i] - '0');
+    }
     const std::string suffix = key.substr(digits);
     for (int field = 0; field < kSlotFields; ++field) {
         if (SameProfileName(suffix, keys::kSlotKeySuffixes[field])) {
