@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "check/check_host.h"
+#include "check/check_system.h"
 #include "host/base_directory.h"
 #include "core/compilation_check/check_compilation.h"
 #include "core/compilation_check/check_json_output.h"
@@ -48,7 +48,7 @@ bool Given(const LauncherArguments& arguments, const std::string& option) {
 }
 
 int Run(const std::vector<std::string>& commandLine) {
-    const std::vector<std::string> helpOptions = HostHelpOptions();
+    const std::vector<std::string> helpOptions = SystemHelpOptions();
     std::vector<std::string> ownOptions{kJsonOption};
     ownOptions.insert(ownOptions.end(), helpOptions.begin(), helpOptions.end());
     const LauncherArguments arguments = ParseLauncherArguments(commandLine, ownOptions);

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "check/check_host.h"
+#include "check/check_system.h"
 #include "host/base_directory.h"
 
 namespace pelldrake::check {
@@ -70,7 +70,7 @@ void WriteTextTo(HANDLE handle, const std::string& utf8) {
 
 const char* const kProgramName = "PelldrakeCheck";
 
-std::vector<std::string> HostHelpOptions() {
+std::vector<std::string> SystemHelpOptions() {
     return {"/?"};
 }
 

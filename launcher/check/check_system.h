@@ -1,6 +1,6 @@
 #pragma once
 
-// What differs between the hosts the check runs on: how it enters the folder, what it knows of
+// What differs between the systems the check runs on: how it enters the folder, what it knows of
 // the Windows and the Linux start, and how it writes to the console.
 
 #include <functional>
@@ -17,7 +17,7 @@ namespace pelldrake::check {
 extern const char* const kProgramName;
 
 // The options that ask for help besides --help and -h: Windows' "/?".
-std::vector<std::string> HostHelpOptions();
+std::vector<std::string> SystemHelpOptions();
 
 // Makes folder the current directory; why it cannot be checked, for a message, when it cannot.
 std::optional<std::string> EnterFolderToCheck(const std::string& folder);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "check/check_host.h"
+#include "check/check_system.h"
 #include "core/start/start_plan.h"
 #include "host/base_directory.h"
 #include "host/disk_files.h"
@@ -15,7 +15,7 @@ namespace pelldrake::check {
 
 const char* const kProgramName = "pelldrake-check";
 
-std::vector<std::string> HostHelpOptions() {
+std::vector<std::string> SystemHelpOptions() {
     return {};
 }
 
