@@ -22,16 +22,17 @@ using pelldrake::studio::Compilation;
 using pelldrake::studio::SlotField;
 
 // Pieces of values in UTF-8, as a publisher types them: plain text, umlauts and the euro sign of
-// Windows-1252, a character it lacks, and what a line of an INI file cannot hold as it is.
+// Windows-1252, a character it lacks, and what a line of an INI file cannot hold as it is; and,
+// past the list, a value longer than the launcher reads.
 const char* const kPieces[] = {"Spiel", " ", "\xC3\xA4", "\xE2\x82\xAC", "\xC5\x81", "\"",
                                "'",     "=", "[x]",      ";",            "\r\n",     "\t",
-                               "GAME.EXE", "dosbox", std::string(300, 'x').c_str()};
+                               "GAME.EXE", "dosbox"};
 
 std::string Value(fuzzing::FuzzInput& input) {
     std::string value;
     for (std::size_t count = input.IntegerIn(0, 4); count > 0; --count) {
-        const std::size_t pick = input.IntegerIn(0, std::size(kPieces) - 1);
-        value += pick == std::size(kPieces) - 1 ? std::string(300, 'x') : kPieces[pick];
+        const std::size_t pick = input.IntegerIn(0, std::size(kPieces));
+        value += pick == std::size(kPieces) ? std::string(300, 'x') : kPieces[pick];
     }
     return value;
 }

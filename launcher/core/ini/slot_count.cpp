@@ -1,7 +1,6 @@
 #include "core/ini/slot_count.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 
 #include "core/ini/launcher_keys.h"
@@ -11,7 +10,11 @@ namespace pelldrake {
 LeadingNumber ReadLeadingNumber(const std::string& text) {
     LeadingNumber number;
     auto it = text.begin();
-    while (it != text.end() && std::isspace(static_cast<unsigned char>(*it))) {
+    // The six ASCII blanks that atoi skips in the "C" locale, whatever locale the program set.
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    };
+    while (it != text.end() && blank(*it)) {
         ++it;
     }
     if (it != text.end() && (*it == '+' || *it == '-')) {
