@@ -50,10 +50,12 @@ int main(int argc, char** argv) {
         // that follow the key from a check beside the window are waited for.
         window.repaint();
         QApplication::processEvents();
-        while (!document.FindingsCurrent()) {
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!document.FindingsCurrent()) {
+            while (!document.FindingsCurrent()) {
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            }
+            window.repaint();
         }
-        window.repaint();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());

@@ -106,9 +106,17 @@ void CompilationForm::ShowValues() {
     }
     addSlot->setEnabled(compilation.slotCount < keys::kMaxSlots);
 
-    unshown->clear();
+    QStringList keys;
     for (const studio::UnshownKey& key : studio::UnshownKeys(state.IniBytes(), compilation)) {
-        unshown->addItem(QString::fromStdString(key.key + "=" + key.value + "  (" + key.why + ")"));
+        keys << QString::fromStdString(key.key + "=" + key.value + "  (" + key.why + ")");
+    }
+    QStringList shownKeys;
+    for (int i = 0; i < unshown->count(); ++i) {
+        shownKeys << unshown->item(i)->text();
+    }
+    if (keys != shownKeys) {
+        unshown->clear();
+        unshown->addItems(keys);
     }
 }
 

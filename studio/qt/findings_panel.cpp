@@ -1,6 +1,7 @@
 #include "studio/qt/findings_panel.h"
 
 #include <utility>
+#include <vector>
 
 namespace pelldrake::studio {
 
@@ -29,18 +30,24 @@ void FindingsPanel::MarkFields(const std::map<std::string, QWidget*>& fields,
     }
     for (const auto& [key, field] : fields) {
         const auto mark = marks.find(field);
-        field->setStyleSheet(mark != marks.end() ? "border: 1px solid #c00000;" : "");
+        // A style sheet set again restyles the field even where it is the same: set on change.
+        const QString style = mark != marks.end() ? "border: 1px solid #c00000;" : "";
+        if (field->styleSheet() != style) {
+            field->setStyleSheet(style);
+        }
         field->setToolTip(mark != marks.end() ? mark->second.join("\n") : QString());
     }
 }
 
 void FindingsPanel::ShowFindings() {
-    clear();
+    // Each line, and the key or file it leads to.
+    std::vector<std::pair<QString, QString>> lines;
     // What keeps the file from being saved is an error like any other, and comes first.
     for (const FieldRefusal& refusal : document.FileToSave().refusals) {
-        addItem(new QListWidgetItem("Error - " + QString::fromStdString(refusal.field) +
-                                    ": cannot be saved: " +
-                                    QString::fromStdString(refusal.reason) + "."));
+        lines.emplace_back("Error - " + QString::fromStdString(refusal.field) +
+                               ": cannot be saved: " + QString::fromStdString(refusal.reason) +
+                               ".",
+                           QString());
     }
     const CheckReport& report = document.Report();
     for (const Severity severity : {Severity::Error, Severity::Warning}) {
@@ -48,14 +55,31 @@ void FindingsPanel::ShowFindings() {
             if (finding.severity != severity) {
                 continue;
             }
-            auto* item = new QListWidgetItem(
+            lines.emplace_back(
                 QString(severity == Severity::Error ? "Error - " : "Warning - ") +
-                QString::fromStdString(isField(finding.where) ? FieldName(finding.where)
-                                                              : "File (" + finding.where + ")") +
-                ": " + QString::fromStdString(finding.message));
-            item->setData(Qt::UserRole, QString::fromStdString(finding.where));
-            addItem(item);
+                    QString::fromStdString(isField(finding.where)
+                                               ? FieldName(finding.where)
+                                               : "File (" + finding.where + ")") +
+                    ": " + QString::fromStdString(finding.message),
+                QString::fromStdString(finding.where));
         }
+    }
+    // Most keys change no finding: the list, its selection and its scrolling then stay as they
+    // are.
+    bool same = count() == static_cast<int>(lines.size());
+    for (int i = 0; same && i < count(); ++i) {
+        same = item(i)->text() == lines[i].first && item(i)->data(Qt::UserRole) == lines[i].second;
+    }
+    if (same) {
+        return;
+    }
+    clear();
+    for (const auto& [text, where] : lines) {
+        auto* line = new QListWidgetItem(text);
+        if (!where.isEmpty()) {
+            line->setData(Qt::UserRole, where);
+        }
+        addItem(line);
     }
 }
 

@@ -70,17 +70,18 @@ int main(int argc, char** argv) {
         pelldrake::ui::qt::LoadResourceImage(IDI_LAUNCHER))));
 
     pelldrake::studio::StudioDocument document;
-    pelldrake::studio::StudioWindow window(document);
     const QString folder = arguments.folder
                                ? QString::fromStdString(*arguments.folder)
                                : QFileDialog::getExistingDirectory(nullptr, "Open a compilation");
-    // Without a folder chosen the window opens empty, for File, New compilation.
+    // Without a folder chosen the window opens empty, for File, New compilation. The folder is
+    // opened before the window is made, which then shows it at once.
     if (!folder.isEmpty()) {
         if (const std::optional<QString> why = document.Open(folder)) {
             std::fprintf(stderr, "%s: cannot open %s\n", kCommand, why->toLocal8Bit().constData());
             return 2;
         }
     }
+    pelldrake::studio::StudioWindow window(document);
     window.show();
     return application.exec();
 }

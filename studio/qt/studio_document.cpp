@@ -197,8 +197,13 @@ void StudioDocument::StateChanged() {
     } else {
         fileToSave = SaveCompilation(state.IniBytes(), state.compilation);
     }
-    Q_EMIT Changed();
+    // The check runs while the window shows the change, and its findings come with the change
+    // where it ends within a frame.
     StartCheck();
+    Q_EMIT Changed();
+    if (checker.waitForDone(kFrameMilliseconds)) {
+        TakeFindings();
+    }
 }
 
 const std::string& StudioDocument::PictureBytes() const {
@@ -232,9 +237,6 @@ void StudioDocument::StartCheck() {
         // for it is dropped with it.
         QMetaObject::invokeMethod(this, [this] { TakeFindings(); }, Qt::QueuedConnection);
     });
-    if (checker.waitForDone(kFrameMilliseconds)) {
-        TakeFindings();
-    }
 }
 
 void StudioDocument::TakeFindings() {

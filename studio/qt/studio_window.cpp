@@ -115,8 +115,10 @@ void StudioWindow::ShowDocument() {
     previewArea->setVisible(document.IsOpen());
     save->setEnabled(document.IsOpen());
     saveCopy->setEnabled(document.IsOpen() && document.CanCopy());
-    preview->Show(PreviewSource{document.Folder().toStdString(), document.FileToSave().bytes,
-                                document.PictureBytes()});
+    if (document.IsOpen()) {
+        preview->Show(PreviewSource{document.Folder().toStdString(),
+                                    document.FileToSave().bytes, document.PictureBytes()});
+    }
 }
 
 void StudioWindow::ConvertIni() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <map>
 
 #include "core/text/ascii_case.h"
 #include "core/ini/launcher_keys.h"
@@ -78,23 +79,34 @@ std::optional<std::string> MeantBySlip(const std::string& key) {
 
 }  // namespace
 
-std::vector<std::string> LauncherKeyNames() {
+const std::vector<std::string>& LauncherKeyNames() {
     // Exactly the keys the launcher asks for, in the order it asks for them.
-    std::vector<std::string> names;
-    ReadLauncherValues([&names](const std::string& key) {
-        names.push_back(key);
-        return std::string();
-    });
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> asked;
+        ReadLauncherValues([&asked](const std::string& key) {
+            asked.push_back(key);
+            return std::string();
+        });
+        return asked;
+    }();
     return names;
 }
 
 std::optional<std::string> LauncherKeyName(const std::string& key) {
-    for (const std::string& name : LauncherKeyNames()) {
-        if (SameProfileName(key, name)) {
-            return name;
+    // Asked for every key of a file, however long: the names by their lower case, found at once.
+    // The reader takes two names for one where only ASCII letters differ in case, as here.
+    static const std::map<std::string, std::string> byLowerCase = [] {
+        std::map<std::string, std::string> names;
+        for (const std::string& name : LauncherKeyNames()) {
+            names.emplace(LowerAscii(name), name);
         }
+        return names;
+    }();
+    const auto found = byLowerCase.find(LowerAscii(key));
+    if (found == byLowerCase.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return found->second;
 }
 
 std::optional<SlotKey> ParseSlotKey(const std::string& key) {

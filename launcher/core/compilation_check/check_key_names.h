@@ -10,7 +10,7 @@
 namespace pelldrake {
 
 // Every key the launcher reads: Name, NumButtons, GameManual, then the keys of slots 1 to 7.
-std::vector<std::string> LauncherKeyNames();
+const std::vector<std::string>& LauncherKeyNames();
 
 // The launcher's spelling of the key that a key of the file stands for (the reader ignores the
 // case of ASCII letters); none for a key the launcher never reads.

@@ -361,7 +361,12 @@ ProfileLine ReadProfileLine(const std::string& ansiLine) {
 }
 
 bool SameProfileName(const std::string& a, const std::string& b) {
-    return SameName(FromAnsi(a), FromAnsi(b));
+    // SameName on both decoded, without decoding: a byte is one character of the code page.
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return FoldAscii(FromAnsiByte(static_cast<unsigned char>(x))) ==
+                      FoldAscii(FromAnsiByte(static_cast<unsigned char>(y)));
+           });
 }
 
 std::string ProfileLookupName(const std::string& name) {

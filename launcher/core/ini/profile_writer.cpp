@@ -23,8 +23,11 @@ std::vector<RawLine> SplitLines(const std::string& bytes) {
     std::vector<RawLine> lines;
     std::size_t begin = 0;
     while (begin < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", begin);
-        if (end == std::string::npos) {
+        std::size_t end = begin;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
+            ++end;
+        }
+        if (end == bytes.size()) {
             lines.push_back(RawLine{begin, bytes.size(), bytes.size()});
             break;
         }
