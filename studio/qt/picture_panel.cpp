@@ -12,6 +12,7 @@
 
 #include "core/ini/launcher_keys.h"
 #include "core/layout/launcher_geometry.h"
+#include "studio/qt/choice_box.h"
 #include "studio/qt/preview_host.h"
 #include "studio/qt/prompts.h"
 
@@ -28,7 +29,7 @@ PicturePanel::PicturePanel(StudioDocument& document, PreviewHost& preview)
     layout->addWidget(import);
 
     auto* framing = new QHBoxLayout;
-    mode = new QComboBox;
+    mode = new ChoiceBox;
     mode->addItems(
         {"Fit: whole, on a background", "Fill: cropped to the frame", "As it is: cut or bare"});
     mode->setAccessibleName("Picture framing");

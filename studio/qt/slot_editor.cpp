@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/compilation_check/check_text_output.h"
+#include "studio/qt/choice_box.h"
 #include "studio/qt/form_text.h"
 
 namespace pelldrake::studio {
@@ -28,7 +29,7 @@ SlotEditor::SlotEditor(StudioDocument& document, int slot)
         const auto which = static_cast<SlotField>(field);
         const QString label = QString::fromStdString(SlotFieldLabel(which));
         if (which == SlotField::kProg) {
-            kind = new QComboBox;
+            kind = new ChoiceBox;
             kind->addItems({kKindNames[0], kKindNames[1]});
             kind->setAccessibleName("Slot " + number + " kind");
             form->addRow(label + ":", kind);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -548,6 +549,39 @@ TEST_F(StudioTest, AManualFromElsewhereIsCopiedIntoManuals) {
     ASSERT_TRUE(window.Imports().ChooseManualFrom(QString::fromStdString(inManuals.string())));
     EXPECT_EQ(document.State().compilation.manual,
               "Handbuch f\xC3\xBCr Gro\xC3\x9F und Klein.html");
+}
+
+// The mouse wheel scrolls the form past a slot's kind and the framing: it changes a box only
+// while the box has the focus.
+TEST_F(StudioTest, TheWheelChangesAChoiceOnlyWhileItHasTheFocus) {
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QComboBox* kind = nullptr;
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        if (box->accessibleName() == "Slot 1 kind") {
+            kind = box;
+        }
+    }
+    ASSERT_NE(kind, nullptr);
+    ASSERT_EQ(kind->currentText(), "DOSBox");
+    const auto wheel = [&] {
+        const QPointF middle(kind->width() / 2.0, kind->height() / 2.0);
+        QWheelEvent turn(middle, kind->mapToGlobal(middle), QPoint(), QPoint(0, 120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(kind, &turn);
+    };
+    Field("Compilation name")->setFocus(Qt::MouseFocusReason);
+    wheel();
+    EXPECT_EQ(kind->currentText(), "DOSBox");
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_FALSE(kind->hasFocus());
+
+    kind->setFocus(Qt::TabFocusReason);
+    wheel();
+    EXPECT_EQ(kind->currentText(), "Direct start");
+    EXPECT_EQ(document.State().compilation.slots[0][static_cast<int>(SlotField::kProg)], "");
 }
 
 // The preview is shown anew after every key; the keys still go where the user types.
