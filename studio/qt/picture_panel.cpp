@@ -12,6 +12,7 @@
 
 #include "core/ini/launcher_keys.h"
 #include "core/layout/launcher_geometry.h"
+#include "studio/model/picture_file.h"
 #include "studio/qt/choice_box.h"
 #include "studio/qt/preview_host.h"
 #include "studio/qt/prompts.h"
@@ -126,7 +127,16 @@ bool PicturePanel::ImportPictureFrom(const QString& file) {
         Warn(this, "'" + file + "' cannot be read.");
         return false;
     }
-    const std::optional<PictureEdit> edit = framer.Import(source.readAll().toStdString());
+    std::string bytes = source.readAll().toStdString();
+    // A cut-off file may still decode, mostly grey: it is refused before it is taken for a
+    // picture.
+    if (const std::optional<std::string> format = CutOffPictureFormat(bytes)) {
+        Warn(this, "'" + file + "' is cut off: its " + QString::fromStdString(*format) +
+                       " data ends before the picture does. Nothing was imported; import the "
+                       "whole file.");
+        return false;
+    }
+    const std::optional<PictureEdit> edit = framer.Import(std::move(bytes));
     if (!edit) {
         Warn(this, "'" + file + "' is no picture the studio can read (PNG, JPEG, GIF or BMP).");
         return false;

@@ -13,6 +13,7 @@
 #include "core/files/in_memory_files.h"
 #include "core/layout/launcher_geometry.h"
 #include "core/picture/bitmap_file.h"
+#include "studio/model/picture_file.h"
 
 namespace pelldrake::studio {
 namespace {
@@ -175,6 +176,41 @@ TEST(PictureFramerTest, FramesAsARenderDoesAndKnowsTheSourcesSize) {
         EXPECT_EQ(*framed.bitmap, RenderPicture(edit)) << static_cast<int>(mode);
     }
     EXPECT_FALSE(framer.Import("not a picture").has_value());
+}
+
+// A picture file cut off in a copy or a download is told from a whole one, in each format the
+// studio imports; a JPEG with bytes after its end, and one with the end marker of a thumbnail
+// inside it, are told apart too.
+TEST(CutOffPictureFormatTest, TellsACutOffFileFromAWholeOne) {
+    QImage photo(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            photo.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x * y) % 256));
+        }
+    }
+    const struct {
+        const char* format;
+        const char* name;
+    } formats[] = {{"jpeg", "JPEG"}, {"png", "PNG"}, {"gif", "GIF"}, {"bmp", "BMP"}};
+    for (const auto& format : formats) {
+        const std::string whole = format.format == std::string("gif")
+                                      ? TwoFrameGif()
+                                      : Encoded(photo, format.format);
+        EXPECT_EQ(CutOffPictureFormat(whole), std::nullopt) << format.name;
+        for (const double kept : {0.2, 0.5, 0.9}) {
+            const std::string cut = whole.substr(0, static_cast<std::size_t>(whole.size() * kept));
+            EXPECT_EQ(CutOffPictureFormat(cut), format.name) << format.name << " " << kept;
+        }
+    }
+    const std::string jpeg = Encoded(photo, "jpeg");
+    EXPECT_EQ(CutOffPictureFormat(jpeg + "trailing bytes"), std::nullopt);
+    // A segment that holds a whole thumbnail, end marker and all, before the picture's own data.
+    const std::string thumbnail = jpeg.substr(0, 2) + "\xFF\xE1"s + std::string(1, '\0') +
+                                  std::string(1, static_cast<char>(6)) + "\xFF\xD8\xFF\xD9"s +
+                                  jpeg.substr(2);
+    EXPECT_EQ(CutOffPictureFormat(thumbnail), std::nullopt);
+    EXPECT_EQ(CutOffPictureFormat(thumbnail.substr(0, thumbnail.size() / 2)), "JPEG");
+    EXPECT_EQ(CutOffPictureFormat("not a picture"), std::nullopt);
 }
 
 TEST(RenderPictureTest, WritesNothingForWhatIsNoPicture) {

@@ -462,6 +462,34 @@ TEST_F(StudioTest, AnImportedPictureShowsInThePreviewAndIsWrittenOnlyAtSave) {
     EXPECT_FALSE(document.State().picture.has_value());
 }
 
+// A JPEG cut off after its first 3,000 bytes decodes, mostly grey: Import a picture... refuses it
+// and says why, and the compilation keeps its picture.
+TEST_F(StudioTest, ACutOffPictureIsRefused) {
+    QImage photo(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            photo.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        }
+    }
+    const fs::path whole = scratch.Root() / "whole.jpg";
+    ASSERT_TRUE(photo.save(QString::fromStdString(whole.string()), "JPEG"));
+    const fs::path cut = scratch.Root() / "cut.jpg";
+    tests::WriteFile(cut, ReadFile(whole).substr(0, 3000));
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
+    {
+        Answers answers({Answer::Path(cut), Answer::Button(QMessageBox::Ok)});
+        Click("Import a picture...");
+        ASSERT_EQ(answers.Answered(), 2);
+        EXPECT_TRUE(answers.Texts()[1].contains("is cut off: its JPEG data ends"))
+            << answers.Texts()[1].toStdString();
+    }
+    EXPECT_FALSE(document.State().picture.has_value());
+    EXPECT_FALSE(document.IsModified());
+    Answers answers({Answer::Path(whole)});
+    Click("Import a picture...");
+    EXPECT_TRUE(document.State().picture.has_value());
+}
+
 // A filled picture follows the mouse dragged over the preview's frame, each drag one step to
 // undo; the arrow keys move it too; it stops where the source ends.
 TEST_F(StudioTest, AFilledPictureFollowsTheMouseInThePreviewAndTheArrowKeys) {
