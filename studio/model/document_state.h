@@ -55,7 +55,7 @@ struct DocumentState {
 
 // Which edits undo as one step: those that follow each other from the same source, such as the
 // keys typed into one field or the moves of one drag of the picture.
-enum class EditSource { kName, kManual, kSlotField, kPictureDrag };
+enum class EditSource { kName, kManual, kSlotField, kPictureDrag, kPictureNudge };
 inline constexpr int kNoMerge = -1;
 // The key that edits from source merge under; index tells the fields of the slots, and the drags,
 // apart.

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -138,12 +136,11 @@ void FileActions::NewCompilation() {
     }
     QString name;
     for (;;) {
-        bool ok = false;
-        name = QInputDialog::getText(&window, kStudioName, "The compilation's name:",
-                                     QLineEdit::Normal, name, &ok);
-        if (!ok) {
+        const std::optional<QString> given = AskText(&window, "The compilation's name:", name);
+        if (!given) {
             return;
         }
+        name = *given;
         if (!name.trimmed().isEmpty()) {
             break;
         }
@@ -178,9 +175,7 @@ bool FileActions::MayDiscardChanges() {
         text += "\n\nWhat was copied into the compilation stays there either way:\n" +
                 document.CopiedIn().join("\n");
     }
-    const auto answer =
-        QMessageBox::question(&window, kStudioName, text,
-                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    const QMessageBox::StandardButton answer = AskToSave(&window, text);
     if (answer == QMessageBox::Save) {
         return Save();
     }

@@ -9,6 +9,9 @@ FindingsPanel::FindingsPanel(StudioDocument& document,
                              std::function<bool(const std::string&)> isField)
     : document(document), isField(std::move(isField)) {
     setAccessibleName("Findings");
+    // A finding says what to do at its end: it wraps rather than lose that at the window's edge.
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
     const auto choose = [this](QListWidgetItem* item) {
         Q_EMIT WhereChosen(item->data(Qt::UserRole).toString().toStdString());
     };

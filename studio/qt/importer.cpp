@@ -1,8 +1,6 @@
 #include "studio/qt/importer.h"
 
 #include <QFileDialog>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QWidget>
 
 #include "core/compilation_check/windows_file_kinds.h"
@@ -35,7 +33,11 @@ Importer::Importer(StudioDocument& document, QWidget& window)
     : QObject(&window), document(document), window(window) {}
 
 void Importer::ChooseManual() {
-    const QString file = QFileDialog::getOpenFileName(&window, "The compilation's manual");
+    // Where the manuals are, as a publisher who picks one there expects.
+    const std::string manuals = ResolveHostPath(
+        DiskFiles(), JoinHostPath(document.Folder().toStdString(), kManualsFolder));
+    const QString file = QFileDialog::getOpenFileName(&window, "The compilation's manual",
+                                                      QString::fromStdString(manuals));
     if (!file.isEmpty()) {
         ChooseManualFrom(file);
     }
@@ -120,12 +122,11 @@ std::optional<QString> Importer::AskCopiedName(const QString& question, QString 
                                                    bool dosName,
                                                    const std::vector<std::string>& taken) {
     for (;;) {
-        bool ok = false;
-        proposal = QInputDialog::getText(&window, kStudioName, question, QLineEdit::Normal,
-                                         proposal, &ok);
-        if (!ok) {
+        const std::optional<QString> given = AskText(&window, question, proposal);
+        if (!given) {
             return std::nullopt;
         }
+        proposal = *given;
         const std::optional<std::string> refusal =
             CopiedNameRefusal(proposal.toStdString(), dosName, taken);
         if (!refusal) {

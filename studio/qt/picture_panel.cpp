@@ -179,8 +179,10 @@ void PicturePanel::MovePicture(int dx, int dy) {
     }
     const PictureEdit& edit = picture->edit;
     const PixelSize frame = PictureFrameSize();
+    // A key held down moves the picture in many small steps: they undo as one.
     ShowPictureAt(HeldFillShift(edit.sourceWidth, edit.sourceHeight, frame.width, frame.height,
-                                edit.shiftX + dx, edit.shiftY + dy));
+                                edit.shiftX + dx, edit.shiftY + dy),
+                  MergeKeyOf(EditSource::kPictureNudge));
 }
 
 void PicturePanel::DragPicture(int drag, QPoint offset) {

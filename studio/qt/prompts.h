@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -18,5 +19,13 @@ void Tell(QWidget* parent, const QString& text);
 // A question with the given buttons; the button the user chose (Escape: the box's escape button).
 QMessageBox::StandardButton Ask(QWidget* parent, const QString& text,
                                 QMessageBox::StandardButtons buttons);
+
+// Asks for a line of text, proposal first, in a prompt wide enough for its title and the
+// proposal; none where the user cancels or closes it.
+std::optional<QString> AskText(QWidget* parent, const QString& question, const QString& proposal);
+
+// Whether unsaved changes are to be saved (Save), given up (Discard) or kept for now (Cancel),
+// each button with its mnemonic.
+QMessageBox::StandardButton AskToSave(QWidget* parent, const QString& text);
 
 }  // namespace pelldrake::studio

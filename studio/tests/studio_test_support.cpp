@@ -117,6 +117,15 @@ void Answers::AnswerDialog() {
               : prompt != nullptr ? prompt->labelText()
                                   : chooser->windowTitle());
     proposals << (prompt != nullptr ? prompt->textValue() : QString());
+    if (chooser != nullptr) {
+        folders << chooser->directory().absolutePath();
+    }
+    if (prompt != nullptr) {
+        const QLineEdit* field = prompt->findChild<QLineEdit*>();
+        shownWhole.push_back(field != nullptr &&
+                             field->contentsRect().width() >=
+                                 field->fontMetrics().horizontalAdvance(prompt->textValue()));
+    }
     const std::size_t index = static_cast<std::size_t>(texts.size() - 1);
     if (index >= answers.size()) {
         ADD_FAILURE() << "a dialog no answer was given for: " << texts.back().toStdString();

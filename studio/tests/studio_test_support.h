@@ -88,6 +88,10 @@ public:
     // chooser's title; and what a prompt proposed, in the same order.
     const QStringList& Texts() const { return texts; }
     const QStringList& Proposals() const { return proposals; }
+    // For each file chooser answered, the folder it opened in.
+    const QStringList& Folders() const { return folders; }
+    // For each prompt answered, whether its field showed the proposal whole.
+    const std::vector<bool>& ProposalsShownWhole() const { return shownWhole; }
     // The text of the first dialog; "" where none came up.
     QString Text() const { return texts.value(0); }
     int Answered() const { return static_cast<int>(texts.size()); }
@@ -100,6 +104,8 @@ private:
     QTimer timer;
     QStringList texts;
     QStringList proposals;
+    QStringList folders;
+    std::vector<bool> shownWhole;
     QPointer<QWidget> lastAnswered;
 };
 

@@ -612,6 +612,82 @@ TEST_F(StudioTest, TheWheelChangesAChoiceOnlyWhileItHasTheFocus) {
     EXPECT_EQ(document.State().compilation.slots[0][static_cast<int>(SlotField::kProg)], "");
 }
 
+// The keyboard's ways through the prompts: the quit prompt's buttons each have a mnemonic, and an
+// arrow key held down on the picture's moves makes one step to undo, not one a press.
+TEST_F(StudioTest, KeyboardUsersReachEveryAnswerAndUndoAHeldKeyAtOnce) {
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
+    window.show();
+    Type("Compilation name", "Neu");
+    QStringList buttons;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* button : box->buttons()) {
+            buttons << button->text();
+        }
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_FALSE(window.close());
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"&Cancel", "&Discard", "&Save"}));
+
+    QImage wide(800, 600, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    const fs::path png = scratch.Root() / "wide.png";
+    ASSERT_TRUE(wide.save(QString::fromStdString(png.string())));
+    ASSERT_TRUE(window.Picture().ImportPictureFrom(QString::fromStdString(png.string())));
+    for (QComboBox* combo : window.findChildren<QComboBox*>()) {
+        if (combo->accessibleName() == "Picture framing") {
+            combo->setCurrentIndex(1);
+            Q_EMIT combo->activated(1);
+        }
+    }
+    ASSERT_EQ(document.State().picture->edit.mode, FrameMode::kFill);
+    const int steps = document.UndoStack().count();
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->accessibleName() == "Show more of the picture's right") {
+            for (int press = 0; press < 10; ++press) {
+                button->click();
+            }
+        }
+    }
+    EXPECT_EQ(document.State().picture->edit.shiftX, 80);
+    EXPECT_EQ(document.UndoStack().count(), steps + 1);
+    document.UndoStack().undo();
+    EXPECT_EQ(document.State().picture->edit.shiftX, 0);
+}
+
+// What the publisher reads is not cut: a long finding wraps in its list, a long manual's name
+// shows whole in its prompt, and the manual chooser opens in Manuals.
+TEST_F(StudioTest, LongTextsShowWholeAndTheManualChooserOpensInManuals) {
+    const fs::path manual =
+        scratch.Root() / "Handbuch f\xC3\xBCr Gro\xC3\x9F und Klein, die vollst\xC3\xA4ndige "
+                         "Ausgabe mit allen Karten und R\xC3\xA4tseln.html";
+    tests::WriteFile(manual, "<html></html>");
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
+    window.resize(900, 700);
+    window.show();
+    {
+        Answers answers({Answer::Path(manual), Answer::Cancel()});
+        Click("Choose...");
+        ASSERT_EQ(answers.Answered(), 2);
+        EXPECT_EQ(answers.Folders().value(0).toStdString(), (folder / "Manuals").string());
+        ASSERT_EQ(answers.ProposalsShownWhole().size(), 1u);
+        EXPECT_TRUE(answers.ProposalsShownWhole()[0]) << answers.Proposals()[1].toStdString();
+    }
+    FindingsPanel& findings = window.Findings();
+    findings.resize(300, 400);
+    ASSERT_GT(findings.count(), 0);
+    QListWidgetItem* longest = findings.item(0);
+    for (int i = 0; i < findings.count(); ++i) {
+        if (findings.item(i)->text().size() > longest->text().size()) {
+            longest = findings.item(i);
+        }
+    }
+    ASSERT_GT(findings.fontMetrics().horizontalAdvance(longest->text()), 600);
+    EXPECT_GT(findings.visualItemRect(longest).height(), 2 * findings.fontMetrics().height());
+}
+
 // The preview is shown anew after every key; the keys still go where the user types.
 TEST_F(StudioTest, KeysGoToTheFieldTypedInWhileThePreviewFollows) {
     ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
