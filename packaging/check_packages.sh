@@ -30,7 +30,8 @@ for file in usr/bin/pelldrake usr/bin/pelldrake-check usr/bin/pelldrake-studio u
     usr/share/man/man1/pelldrake-studio.1.gz usr/share/man/man1/plyshift.1.gz \
     usr/share/pelldrake/windows/Pelldrake.exe usr/share/pelldrake/windows/PelldrakeCheck.exe \
     usr/share/pelldrake/windows/Plyshift.exe usr/share/doc/pelldrake/copyright \
-    usr/share/doc/pelldrake/THIRD-PARTY-NOTICES.txt usr/share/doc/pelldrake/changelog.Debian.gz; do
+    usr/share/doc/pelldrake/THIRD-PARTY-NOTICES.txt usr/share/doc/pelldrake/changelog.Debian.gz \
+    usr/share/doc/pelldrake/README; do
     grep -qx "$file" "$work/files" || fail "$file is not in the package"
 done
 
@@ -46,6 +47,8 @@ done
 echo "lintian finds no error; the desktop entries and their AppStream metadata are valid."
 lintian --fail-on error "$deb"
 dpkg -x "$deb" "$work/tree"
+changelog=$(gzip -dc "$work/tree/usr/share/doc/pelldrake/changelog.Debian.gz")
+[[ "$changelog" == *pelldrake-studio* ]] || fail "the changelog does not name the studio"
 for entry in pelldrake pelldrake-studio; do
     desktop-file-validate "$work/tree/usr/share/applications/$entry.desktop"
 done
