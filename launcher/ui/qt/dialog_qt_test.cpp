@@ -55,10 +55,15 @@ private:
     std::function<void(ScriptedDialog&)> script;
 };
 
-void SendKeyPress(QWidget* window, int key) {
+// A key pressed and released; repeated: as the keyboard's auto-repeat gives a key held down since
+// before the window had the focus (after a game in DOSBox, say), each press and release marked so.
+void SendKeyPress(QWidget* window, int key, bool repeated = false) {
     QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, repeated);
     QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, repeated);
+    QApplication::sendEvent(target, &release);
 }
 
 TEST(QtDialog, BuildsTheTemplatesControlsInTabOrderAndAFixedSize) {
@@ -129,6 +134,7 @@ struct KeyCase {
     int key;
     std::vector<int> commands;
     int result;
+    bool repeated = false;
 };
 
 class DialogKey : public ::testing::TestWithParam<KeyCase> {};
@@ -139,7 +145,7 @@ TEST_P(DialogKey, GivesTheCommandsOfTheWindowsDialogManager) {
             d.Control(GetParam().focusId)->setFocus();
         }
         d.SetItemText(IDC_TITLE1, "still open");
-        SendKeyPress(d.Window(), GetParam().key);
+        SendKeyPress(d.Window(), GetParam().key, GetParam().repeated);
         // A key that starts a game leaves the dialog open.
         if (GetParam().result == kStaysOpen) {
             d.EndDialog(kStaysOpen);
@@ -156,7 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"enter_on_the_first_start_button", 0, Qt::Key_Return, {IDC_START1}, kStaysOpen},
         KeyCase{"enter_on_the_manual_button", IDC_MANUAL, Qt::Key_Enter, {IDC_MANUAL}, kStaysOpen},
         // No default push button: Enter elsewhere is IDOK, which ends the dialog.
-        KeyCase{"enter_on_the_check_box", IDC_CLOSE_ON_START, Qt::Key_Return, {kIdOk}, kIdOk}),
+        KeyCase{"enter_on_the_check_box", IDC_CLOSE_ON_START, Qt::Key_Return, {kIdOk}, kIdOk},
+        // A key held down since before: one key, one command, whichever key it is.
+        KeyCase{"enter_held", 0, Qt::Key_Return, {}, kStaysOpen, true},
+        KeyCase{"escape_held", 0, Qt::Key_Escape, {}, kStaysOpen, true},
+        KeyCase{"space_held", 0, Qt::Key_Space, {}, kStaysOpen, true}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(QtDialog, CloseBoxIsTheSystemMenusCloseAndEndsAsCancel) {

@@ -65,6 +65,15 @@ void DialogWindow::paintEvent(QPaintEvent*) {
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    // A key held down since before the window had the focus - Return that ended the game in
+    // DOSBox, say - reaches the launcher shown again as the keyboard's repeats of it: they give
+    // no command, or the game would start again at once. (Space's repeats a button passes over
+    // by itself.)
+    if (event->isAutoRepeat() &&
+        (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+         event->key() == Qt::Key_Enter)) {
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_Escape:
             PressDialogKey(dialog, DialogKey::Escape);
