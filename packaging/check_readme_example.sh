@@ -6,8 +6,8 @@
 # The example is the block of lines indented by two blanks that starts with "  [Launcher]". The
 # compilation is made as a publisher would make it: the INI file in Windows-1252 with Windows
 # line ends, every game's folder and program it names (a DOS program for DOSBox games, a
-# Windows program for the others), the manual, a picture of the frame's size, and DOSBox 0.74
-# with its licence.
+# Windows program for the others), the manual, a picture of the frame's size, DOSBox 0.74
+# with its licence, and the launcher.
 set -euo pipefail
 
 readme=$1
@@ -104,6 +104,8 @@ done
 echo "The manual." | put "Manuals\\$(value GameManual)"
 write_bmp "$compilation/gameart.bmp" 401 473
 printf 'MZ' | put 'dosbox-0.74\dosbox.exe'
+# The launcher, which README.txt tells the publisher to put beside Pelldrake.ini.
+printf 'MZ' | put 'Pelldrake.exe'
 echo "GNU General Public License, version 2" | put 'dosbox-0.74\DosBoxEULA.txt'
 
 status=0

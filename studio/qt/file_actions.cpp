@@ -29,9 +29,26 @@ void FileActions::Open() {
         return;
     }
     const QString folder = QFileDialog::getExistingDirectory(&window, "Open a compilation");
-    if (!folder.isEmpty()) {
-        OpenFolder(folder);
+    if (folder.isEmpty()) {
+        return;
     }
+    // A folder without the launcher's INI file is no compilation yet: the studio says so, and
+    // offers to make one there (beside what it holds, replacing nothing).
+    if (!HoldsLauncherIni(DiskFiles(), folder.toStdString())) {
+        const QMessageBox::StandardButton answer =
+            Ask(&window,
+                "'" + folder +
+                    "' holds no Pelldrake.ini: it is no compilation yet. Make a new compilation "
+                    "there? Nothing it holds is replaced. (No opens it as it is, empty.)",
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Yes) {
+            MakeCompilationIn(folder);
+        } else if (answer == QMessageBox::No) {
+            OpenFolder(folder);
+        }
+        return;
+    }
+    OpenFolder(folder);
 }
 
 bool FileActions::Save() {
@@ -134,6 +151,10 @@ void FileActions::NewCompilation() {
             QMessageBox::Yes) {
         return;
     }
+    MakeCompilationIn(folder);
+}
+
+void FileActions::MakeCompilationIn(const QString& folder) {
     QString name;
     for (;;) {
         const std::optional<QString> given = AskText(&window, "The compilation's name:", name);

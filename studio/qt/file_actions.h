@@ -36,6 +36,9 @@ public:
     static QString WindowsProgramsFolder();
 
 private:
+    // Asks for the name and lays a new compilation out in folder, which holds none.
+    void MakeCompilationIn(const QString& folder);
+
     StudioDocument& document;
     QWidget& window;
 };

@@ -67,7 +67,7 @@ private:
 // What the check of one state needs, taken from the window's thread to the check's.
 struct CheckSnapshot {
     std::string baseDir;
-    std::string iniBytes;
+    std::optional<std::string> iniBytes;  // none: no INI file
     SharedBytes importedPicture;  // none: the picture on the disk
     std::string pathVariable;
 };
@@ -218,7 +218,12 @@ void StudioDocument::StartCheck() {
         return;
     }
     const char* pathVariable = std::getenv("PATH");
-    CheckSnapshot snapshot{folder.toStdString(), fileToSave.bytes,
+    // Where there is no INI file and nothing to write into one yet, the check says so, as it
+    // does of a folder without one.
+    const std::optional<std::string> iniBytes =
+        bytesOnDisk || !fileToSave.bytes.empty() ? std::optional<std::string>(fileToSave.bytes)
+                                                 : std::nullopt;
+    CheckSnapshot snapshot{folder.toStdString(), iniBytes,
                            state.picture ? state.picture->bitmap : SharedBytes(),
                            pathVariable != nullptr ? pathVariable : ""};
     const int checked = generation;

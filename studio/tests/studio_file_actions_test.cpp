@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -159,6 +160,35 @@ TEST_F(NewCompilationTest, ANonEmptyFolderKeepsWhatItHolds) {
     EXPECT_EQ(ReadFile(target / "DOSBOX-0.74" / "readme.txt"), "my own notes on DOSBox");
     EXPECT_EQ(ReadFile(target / "PELLDRAKE.EXE"), "MZ my own launcher");
     EXPECT_EQ(ReadFile(target / "Pelldrake.ini"), "[Launcher]\r\nName=Sammlung\r\n");
+}
+
+// File, Open on a folder without Pelldrake.ini: the studio says it is no compilation yet and offers
+// to make one there; answered No it opens it as it is, and the check says the file is missing.
+TEST_F(NewCompilationTest, OpeningAFolderWithoutACompilationOffersToMakeOne) {
+    const auto open = [&](std::vector<Answer> answers) {
+        Answers given(std::move(answers));
+        EXPECT_TRUE(Choose("File/Open..."));
+        return given.Texts();
+    };
+    const QStringList cancelled = open({Answer::Path(target), Answer::Cancel()});
+    ASSERT_EQ(cancelled.size(), 2);
+    EXPECT_TRUE(cancelled[1].contains("holds no Pelldrake.ini")) << cancelled[1].toStdString();
+    EXPECT_FALSE(document.IsOpen());
+
+    EXPECT_EQ(open({Answer::Path(target), Answer::Button(QMessageBox::No)}).size(), 2);
+    EXPECT_EQ(document.Folder().toStdString(), target.string());
+    EXPECT_TRUE(fs::is_empty(target));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return document.FindingsCurrent(); }));
+    EXPECT_FALSE(FindingTexts().filter("There is no Pelldrake.ini").isEmpty())
+        << FindingTexts().join("\n").toStdString();
+    EXPECT_TRUE(FindingTexts().filter("[Launcher]").isEmpty())
+        << FindingTexts().join("\n").toStdString();
+
+    EXPECT_EQ(open({Answer::Path(target), Answer::Button(QMessageBox::Yes), Answer::Text("Neu")})
+                  .size(),
+              3);
+    EXPECT_EQ(ReadFile(target / "Pelldrake.ini"), "[Launcher]\r\nName=Neu\r\n");
+    EXPECT_TRUE(fs::exists(target / "Pelldrake.exe"));
 }
 
 // A hand-written INI file far beyond a mebibyte is read whole, and saved with every byte outside

@@ -94,6 +94,7 @@ public:
         folder.WriteFile("dosbox-0.74/dosbox.exe", WindowsProgram());
         folder.WriteFile("dosbox-0.74/DosBoxEULA.txt", "GNU GENERAL PUBLIC LICENSE");
         folder.WriteFile("gameart.bmp", SolidBitmap(401, 473, 0x336699));
+        folder.WriteFile("Pelldrake.exe", WindowsProgram());
     }
 
     // Gives key the value, in its line or in a new last line.
@@ -344,6 +345,10 @@ const PlantedFault kFaults[] = {
          f.Set("GameManual", "Handbuch.pdf");
      },
      {{kWarning, "GameManual"}}},
+
+    // The launcher itself, which Windows players start.
+    {"LauncherMissing", [](Fixture& f) { f.RemoveFile("Pelldrake.exe"); },
+     {{kWarning, "Pelldrake.exe"}}},
 
     // The picture.
     {"PictureMissing", [](Fixture& f) { f.RemoveFile("gameart.bmp"); }, {{kError, "gameart.bmp"}}},

@@ -36,6 +36,18 @@ std::vector<Finding> CheckIni(const std::optional<std::string>& iniBytes, const 
              "Pelldrake.ini cannot be read, which the launcher takes for no file: " + empty + "."}};
 }
 
+// The launcher itself, which a player on Windows starts from the compilation's folder (found
+// regardless of case, as Windows finds it).
+std::vector<Finding> CheckLauncherProgram(const HostFiles& files) {
+    if (files.Kind(kLauncherProgram) == EntryKind::File) {
+        return {};
+    }
+    return {{Severity::Warning, kLauncherProgram,
+             std::string("There is no ") + kLauncherProgram +
+                 " in the compilation's folder: on Windows the player has nothing to start. "
+                 "Put the Windows launcher beside Pelldrake.ini."}};
+}
+
 }  // namespace
 
 CheckReport CheckCompilation(const CheckInput& input) {
@@ -81,6 +93,7 @@ CheckReport CheckCompilation(const CheckInput& input) {
         AppendFindings(report.findings, CheckManual(values.manual, files, input.baseDir));
     }
     AppendFindings(report.findings, CheckPicture(files, PictureFrameSize()));
+    AppendFindings(report.findings, CheckLauncherProgram(files));
     // What a publisher must fix comes first; within each severity the findings keep their
     // order, which follows the file.
     std::stable_partition(report.findings.begin(), report.findings.end(),

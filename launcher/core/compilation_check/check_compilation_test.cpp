@@ -46,6 +46,7 @@ const FileOfCompilation kFiles[] = {
     {"Manuals/Handbuch.html", "<html>"},
     {"DOSBOX-0.74/DOSBox.exe", "MZ\x90"},
     {"DOSBOX-0.74/DosBoxEULA.txt", "GPL"},
+    {"PELLDRAKE.EXE", "MZ\x90"},
 };
 
 // What stands at one path of the compilation instead of what belongs there.
@@ -106,7 +107,7 @@ TEST(CheckCompilation, FindsEachPlantedFaultByItsKeyOrFile) {
          [](InMemoryFiles& files, std::string&) { files = InMemoryFiles(kBase); },
          // Errors first, then warnings, each in the order of the file.
          {"Game1Path", "Game2Path", "GameManual", "gameart.bmp", "dosbox-0.74/dosbox.exe",
-          "dosbox-0.74/DosBoxEULA.txt"}},
+          "dosbox-0.74/DosBoxEULA.txt", "Pelldrake.exe"}},
         {"an unsaved value that names a missing program",
          [](InMemoryFiles&, std::string& ini) { ini.replace(ini.find("Sterne.html"), 6, "Other."); },
          {"Game2Exe"}},

@@ -38,6 +38,9 @@ struct CheckReport {
 // Where a finding about the INI file itself stands.
 inline constexpr const char* kIniWhere = "Pelldrake.ini";
 
+// The Windows launcher, in the compilation's folder beside its INI file.
+inline constexpr const char* kLauncherProgram = "Pelldrake.exe";
+
 int CountFindings(const CheckReport& report, Severity severity);
 
 void AppendFindings(std::vector<Finding>& findings, const std::vector<Finding>& more);
