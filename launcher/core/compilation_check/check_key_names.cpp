@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "core/text/ascii_case.h"
 #include "core/ini/launcher_keys.h"
@@ -102,6 +103,19 @@ std::optional<std::string> LauncherKeyName(const std::string& key) {
         }
         return names;
     }();
+    // Names of another length are passed over at once; a file's notes are mostly such.
+    static const std::pair<std::size_t, std::size_t> lengths = [] {
+        std::size_t least = SIZE_MAX;
+        std::size_t most = 0;
+        for (const std::string& name : LauncherKeyNames()) {
+            least = std::min(least, name.size());
+            most = std::max(most, name.size());
+        }
+        return std::pair(least, most);
+    }();
+    if (key.size() < lengths.first || key.size() > lengths.second) {
+        return std::nullopt;
+    }
     const auto found = byLowerCase.find(LowerAscii(key));
     if (found == byLowerCase.end()) {
         return std::nullopt;

@@ -183,7 +183,12 @@ struct Line {
     TextView name;  // the section's or the key's
     TextView value;
     int number = 0;  // counted from 1, as an editor counts: CR LF is one line break
+    // In a file in the ANSI code page: the line's bytes, and its text decoded from them, one
+    // character a byte (see AnsiOf); null in any other file.
+    const char* bytes = nullptr;
+    const char16_t* text = nullptr;
 };
+
 
 // The file's non-empty lines one at a time, in file order. The reader splits the whole text at
 // every CR and LF; a file in the ANSI code page is split as bytes (CR and LF are the only bytes
@@ -201,6 +206,7 @@ public:
     // The next non-empty line, valid until the next call; false at the end of the file.
     bool Next(Line& line) {
         while (start <= size) {
+            const std::size_t from = start;
             const std::size_t end = LineEnd(start);
             const TextView text = Trim(LineText(start, end));
             const int lineNumber = number;
@@ -216,6 +222,10 @@ public:
             } else {
                 const Entry entry = ReadEntry(text);
                 line = Line{false, entry.key, entry.value, lineNumber};
+            }
+            if (ansi) {
+                line.bytes = bytes.data() + from;
+                line.text = lineText.data();
             }
             return true;
         }
@@ -276,6 +286,20 @@ bool FitsCodePage(TextView text) {
                        [](char16_t unit) { return ToAnsiByte(unit).has_value(); });
 }
 
+// Text of a line in the ANSI code page. For a file in that code page these are the very bytes the
+// text was decoded from (each of the code page's characters goes there and back unchanged), and
+// they fit the code page; in any other file the text is converted.
+std::string AnsiOf(const Line& line, TextView view) {
+    if (line.bytes == nullptr || view.empty()) {
+        return ToAnsi(view);
+    }
+    return std::string(line.bytes + (view.data() - line.text), view.size());
+}
+
+bool FitsCodePageOf(const Line& line, TextView view) {
+    return line.bytes != nullptr || FitsCodePage(view);
+}
+
 }  // namespace
 
 // Lines before the first header belong to a section named "" that always comes first. The first
@@ -306,8 +330,9 @@ namespace {
 ProfileEntry EntryOf(const Line& line) {
     const TextView read = Unquote(line.value);
     const TextView whole = WholeValue(line.value);
-    return ProfileEntry{ToAnsi(line.name), ToAnsi(read),        whole.size(),
-                        read.size() < whole.size(), FitsCodePage(whole), line.number};
+    return ProfileEntry{AnsiOf(line, line.name),      AnsiOf(line, read),
+                        whole.size(),                 read.size() < whole.size(),
+                        FitsCodePageOf(line, whole), line.number};
 }
 
 }  // namespace
@@ -317,7 +342,7 @@ std::vector<ProfileSection> ListProfileSections(const std::string& fileBytes) {
     LineCursor lines(fileBytes);
     for (Line line; lines.Next(line);) {
         if (line.isHeader) {
-            sections.push_back(ProfileSection{ToAnsi(line.name), line.number, {}});
+            sections.push_back(ProfileSection{AnsiOf(line, line.name), line.number, {}});
         } else {
             sections.back().entries.push_back(EntryOf(line));
         }
@@ -339,7 +364,7 @@ std::optional<ProfileSection> FindProfileSection(const std::string& fileBytes,
                 break;
             }
             if (SameName(line.name, wanted)) {
-                found = ProfileSection{ToAnsi(line.name), line.number, {}};
+                found = ProfileSection{AnsiOf(line, line.name), line.number, {}};
             }
         } else if (found) {
             found->entries.push_back(EntryOf(line));
