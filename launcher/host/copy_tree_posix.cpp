@@ -20,13 +20,6 @@ namespace pelldrake {
 
 namespace {
 
-std::string Why(int error) {
-    if (error == ENOSPC || error == EDQUOT) {
-        return "the disk is full";
-    }
-    return std::strerror(error);
-}
-
 struct Entry {
     std::string relative;  // below the copied folder, '/' between the names
     struct stat facts;
@@ -84,12 +77,12 @@ public:
         errno = 0;
         if (S_ISDIR(mode)) {
             if (Disk().mkdir(target.c_str(), (mode & 07777) | S_IRWXU) != 0) {
-                return Problem{false, target + ": " + Why(LastError())};
+                return Problem{false, target + ": " + DiskErrorText(LastError())};
             }
             made.push_back(target);
             // The mode asked for went through the umask; the owner must be able to go on.
             if (chmod(target.c_str(), (mode & 07777) | S_IRWXU) != 0) {
-                return Problem{false, target + ": " + Why(errno)};
+                return Problem{false, target + ": " + DiskErrorText(errno)};
             }
             return std::nullopt;
         }
@@ -102,7 +95,7 @@ public:
             errno = 0;
             if (Disk().symlink(std::string(link, static_cast<std::size_t>(length)).c_str(),
                                target.c_str()) != 0) {
-                return Problem{false, target + ": " + Why(LastError())};
+                return Problem{false, target + ": " + DiskErrorText(LastError())};
             }
             made.push_back(target);
             return std::nullopt;
@@ -136,7 +129,7 @@ public:
         if (out < 0) {
             const int error = LastError();
             close(in);
-            return Problem{false, target + ": " + Why(error)};
+            return Problem{false, target + ": " + DiskErrorText(error)};
         }
         made.push_back(target);
         std::optional<Problem> problem;
@@ -153,7 +146,7 @@ public:
                 break;
             } else if (const int error = WriteAllToDisk(
                            out, std::string_view(chunk.data(), static_cast<std::size_t>(got)))) {
-                problem = Problem{false, target + ": " + Why(error)};
+                problem = Problem{false, target + ": " + DiskErrorText(error)};
             } else {
                 done += static_cast<std::uint64_t>(got);
                 if (Cancelled()) {
@@ -164,7 +157,7 @@ public:
         }
         close(in);
         if (close(out) != 0 && !problem) {
-            problem = Problem{false, target + ": " + Why(LastError())};
+            problem = Problem{false, target + ": " + DiskErrorText(LastError())};
         }
         if (problem && problem->reading) {
             // A file that could not be read whole is no copy of it.
@@ -174,7 +167,7 @@ public:
         // The mode asked for at the open went through the umask; the copy takes the source's.
         if (!problem && !cancelled &&
             chmod(target.c_str(), (mode & 07777) | S_IWUSR | S_IRUSR) != 0) {
-            problem = Problem{false, target + ": " + Why(errno)};
+            problem = Problem{false, target + ": " + DiskErrorText(errno)};
         }
         return problem;
     }
@@ -221,7 +214,7 @@ TreeCopy CopyTree(const std::string& from, const std::string& to, UnreadEntries 
             return copy;
         }
     } else if (error != 0) {
-        copy.why = "cannot make " + to + ": " + Why(error);
+        copy.why = "cannot make " + to + ": " + DiskErrorText(error);
         return copy;
     }
     for (const Entry& entry : entries) {

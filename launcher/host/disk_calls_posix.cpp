@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace pelldrake {
 
@@ -44,6 +45,13 @@ int WriteAllToDisk(int fd, std::string_view bytes) {
 
 int LastError() {
     return errno != 0 ? errno : EIO;
+}
+
+std::string DiskErrorText(int error) {
+    if (error == ENOSPC || error == EDQUOT) {
+        return "the disk is full";
+    }
+    return std::strerror(error);
 }
 
 }  // namespace pelldrake

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace pelldrake {
@@ -31,5 +32,9 @@ int WriteAllToDisk(int fd, std::string_view bytes);
 
 // errno, or EIO where a call failed without setting it: a failure is never taken for success.
 int LastError();
+
+// What a failed write's error means for the user: a full disk (or quota) said as such, any other
+// in the system's words.
+std::string DiskErrorText(int error);
 
 }  // namespace pelldrake

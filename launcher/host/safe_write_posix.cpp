@@ -14,13 +14,6 @@ namespace pelldrake {
 
 namespace {
 
-std::string Why(int error) {
-    if (error == ENOSPC || error == EDQUOT) {
-        return "the disk is full";
-    }
-    return std::strerror(error);
-}
-
 FileWrite Failed(const std::string& why) {
     return FileWrite{FileWrite::Outcome::kFailed, why};
 }
@@ -84,7 +77,7 @@ FileWrite Confirmed(const std::string& file) {
     }
     if (error != 0) {
         return FileWrite{FileWrite::Outcome::kUnconfirmed,
-                         "the disk did not confirm " + file + " (" + Why(error) + ")"};
+                         "the disk did not confirm " + file + " (" + DiskErrorText(error) + ")"};
     }
     return FileWrite{FileWrite::Outcome::kWritten, std::string()};
 }
@@ -97,7 +90,7 @@ FileWrite ReplaceFile(const std::string& path, const std::string& bytes) {
     errno = 0;
     const int file = Disk().mkstemp(temporary.data());
     if (file < 0) {
-        return Failed("cannot create a file in " + FolderOf(target) + ": " + Why(LastError()));
+        return Failed("cannot create a file in " + FolderOf(target) + ": " + DiskErrorText(LastError()));
     }
     struct stat old {};
     const bool existed = stat(target.c_str(), &old) == 0;
@@ -120,7 +113,7 @@ FileWrite ReplaceFile(const std::string& path, const std::string& bytes) {
     }
     if (error != 0) {
         unlink(temporary.c_str());
-        return Failed("cannot write " + target + ": " + Why(error));
+        return Failed("cannot write " + target + ": " + DiskErrorText(error));
     }
     return Confirmed(target);
 }
@@ -134,7 +127,7 @@ FileWrite WriteNewFile(const std::string& path, const std::string& bytes) {
         if (error == EEXIST) {
             return FileWrite{FileWrite::Outcome::kExists, path + " is there already"};
         }
-        return Failed("cannot create " + path + ": " + Why(error));
+        return Failed("cannot create " + path + ": " + DiskErrorText(error));
     }
     int error = Flush(file, bytes);
     if (close(file) != 0 && error == 0) {
@@ -143,7 +136,7 @@ FileWrite WriteNewFile(const std::string& path, const std::string& bytes) {
     if (error != 0) {
         // Nobody knew of the file before: what was made of it goes.
         unlink(path.c_str());
-        return Failed("cannot write " + path + ": " + Why(error));
+        return Failed("cannot write " + path + ": " + DiskErrorText(error));
     }
     return Confirmed(path);
 }
@@ -151,7 +144,7 @@ FileWrite WriteNewFile(const std::string& path, const std::string& bytes) {
 std::optional<std::string> MakeFolder(const std::string& path) {
     errno = 0;
     if (Disk().mkdir(path.c_str(), 0777) != 0) {
-        return "cannot make " + path + ": " + Why(LastError());
+        return "cannot make " + path + ": " + DiskErrorText(LastError());
     }
     return std::nullopt;
 }
