@@ -67,7 +67,7 @@ CompilationForm::CompilationForm(StudioDocument& document, Importer& importer,
         this->document.Edit("Add a slot", next);
     });
     layout->addWidget(addSlot);
-    auto* addGame = new QPushButton("Add a &game from a folder...");
+    addGame = new QPushButton("Add a &game from a folder...");
     connect(addGame, &QPushButton::clicked, &importer, &Importer::AddGameFromFolder);
     layout->addWidget(addGame);
 
@@ -105,6 +105,8 @@ void CompilationForm::ShowValues() {
         editor->ShowValues();
     }
     addSlot->setEnabled(compilation.slotCount < keys::kMaxSlots);
+    // A game is copied into the compilation's folder, which a read-only one cannot take.
+    addGame->setEnabled(!document.ReadOnly());
 
     QStringList keys;
     for (const studio::UnshownKey& key : studio::UnshownKeys(state.IniBytes(), compilation)) {

@@ -46,6 +46,7 @@ private:
     QLineEdit* manual = nullptr;
     std::array<SlotEditor*, keys::kMaxSlots> slotEditors{};
     QPushButton* addSlot = nullptr;
+    QPushButton* addGame = nullptr;
     QListWidget* unshown = nullptr;
     std::map<std::string, QWidget*> fieldOfKey;
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include "core/files/host_path.h"
@@ -71,8 +72,9 @@ bool FileActions::Save() {
     if (CountFindings(report, Severity::Error) > 0) {
         QStringList errors;
         for (const Finding& finding : report.findings) {
+            // Said where, as the findings say it.
             if (finding.severity == Severity::Error) {
-                errors << FromUtf8(finding.message);
+                errors << FromUtf8(FieldName(finding.where) + ": " + finding.message);
             }
         }
         if (QMessageBox::warning(&window, kStudioName,
@@ -83,11 +85,17 @@ bool FileActions::Save() {
         }
     }
     if (document.ChangedOnDisk()) {
-        const auto answer = QMessageBox::question(
-            &window, kStudioName,
-            "Pelldrake.ini was changed outside the studio since it was read. Overwrite it with "
-            "the studio's values, or reload it and give up the studio's changes?",
-            QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel);
+        QMessageBox box(QMessageBox::Question, kStudioName,
+                        "Pelldrake.ini was changed outside the studio since it was read. Overwrite "
+                        "it with the studio's values, or reload it and give up the studio's "
+                        "changes?",
+                        QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel, &window);
+        // The buttons say what the question offers.
+        box.button(QMessageBox::Save)->setText("&Overwrite");
+        box.button(QMessageBox::Reset)->setText("&Reload");
+        box.button(QMessageBox::Cancel)->setText("&Cancel");
+        box.setEscapeButton(QMessageBox::Cancel);
+        const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
         if (answer == QMessageBox::Reset) {
             document.Reload();
             return false;

@@ -115,7 +115,9 @@ std::optional<QString> Importer::CopyIntoCompilation(const QString& source,
         case TreeCopy::Outcome::kFailed:
             break;
     }
-    return FromUtf8(copy.why) + ", and what was copied is removed again";
+    return FromUtf8(copy.why) +
+           ", and what was copied is removed again. Make what cannot be read readable, or take it "
+           "out of the game's folder, and add the game again";
 }
 
 std::optional<QString> Importer::AskCopiedName(const QString& question, QString proposal,

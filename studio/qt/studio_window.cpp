@@ -115,6 +115,8 @@ void StudioWindow::ShowDocument() {
     previewArea->setVisible(document.IsOpen());
     save->setEnabled(document.IsOpen());
     saveCopy->setEnabled(document.IsOpen() && document.CanCopy());
+    // A file in Windows-1252 needs no conversion.
+    convert->setEnabled(document.IsOpen() && document.Encoding() != IniEncoding::kWindows1252);
     if (document.IsOpen()) {
         preview->Show(PreviewSource{document.Folder().toStdString(),
                                     document.FileToSave().bytes, document.PictureBytes()});

@@ -120,6 +120,14 @@ void Answers::AnswerDialog() {
     if (chooser != nullptr) {
         folders << chooser->directory().absolutePath();
     }
+    if (box != nullptr) {
+        QStringList shown;
+        for (const QAbstractButton* button : box->buttons()) {
+            shown << button->text();
+        }
+        shown.sort();
+        buttons.push_back(shown);
+    }
     if (prompt != nullptr) {
         const QLineEdit* field = prompt->findChild<QLineEdit*>();
         shownWhole.push_back(field != nullptr &&

@@ -88,6 +88,8 @@ public:
     // chooser's title; and what a prompt proposed, in the same order.
     const QStringList& Texts() const { return texts; }
     const QStringList& Proposals() const { return proposals; }
+    // For each message box answered, its buttons' texts, sorted.
+    const std::vector<QStringList>& Buttons() const { return buttons; }
     // For each file chooser answered, the folder it opened in.
     const QStringList& Folders() const { return folders; }
     // For each prompt answered, whether its field showed the proposal whole.
@@ -106,6 +108,7 @@ private:
     QStringList proposals;
     QStringList folders;
     std::vector<bool> shownWhole;
+    std::vector<QStringList> buttons;
     QPointer<QWidget> lastAnswered;
 };
 

@@ -688,6 +688,39 @@ TEST_F(StudioTest, LongTextsShowWholeAndTheManualChooserOpensInManuals) {
     EXPECT_GT(findings.visualItemRect(longest).height(), 2 * findings.fontMetrics().height());
 }
 
+// What the prompts say: the errors a save warns of, each where it is as the findings say it; the
+// question about a file changed outside the studio, over buttons that say what it offers; and
+// what cannot be done is not offered: converting a file that is Windows-1252 already, adding a
+// game to a folder that cannot be written to.
+TEST_F(StudioTest, PromptsSayWhereAndOfferOnlyWhatCanBeDone) {
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
+    EXPECT_FALSE(CanChoose("Edit/Convert to Windows-1252"));
+    Type("Compilation name", "Neu");
+    tests::WriteFile(folder / "Pelldrake.ini", Ini() + "; changed outside\r\n");
+    {
+        Answers answers({Answer::Button(QMessageBox::Save), Answer::Cancel()});
+        ASSERT_TRUE(Choose("File/Save"));
+        ASSERT_EQ(answers.Answered(), 2);
+        EXPECT_TRUE(answers.Texts()[0].contains("\nSlot 1 folder: ")) << answers.Texts()[0].toStdString();
+        EXPECT_EQ(answers.Buttons()[1], (QStringList{"&Cancel", "&Overwrite", "&Reload"}));
+    }
+
+    tests::WriteFile(folder / "Pelldrake.ini", "[Launcher]\r\nName=F\xC3\xBCr alle\r\n");
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
+    EXPECT_TRUE(CanChoose("Edit/Convert to Windows-1252"));
+
+    tests::ReadOnlyFolder disc(folder);
+    if (!disc.Made()) {
+        GTEST_SKIP() << "this system cannot make a folder read-only";
+    }
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == "Add a &game from a folder...") {
+            EXPECT_FALSE(button->isEnabled());
+        }
+    }
+}
+
 // The preview is shown anew after every key; the keys still go where the user types.
 TEST_F(StudioTest, KeysGoToTheFieldTypedInWhileThePreviewFollows) {
     ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));

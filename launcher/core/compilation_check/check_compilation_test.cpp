@@ -89,6 +89,44 @@ std::vector<std::string> Where(const CheckReport& report) {
     return where;
 }
 
+// What a finding says, word for word where a word was once wrong: a DOS program that is not
+// there, and a picture that leaves one band of its frame bare or two.
+TEST(CheckCompilation, SaysWhatIsWrongInSoundWords) {
+    const struct {
+        const char* what;
+        std::function<void(InMemoryFiles&, std::string&)> plant;
+        const char* said;
+    } cases[] = {
+        {"a DOS program named with its extension",
+         [](InMemoryFiles&, std::string& ini) { ini.replace(ini.find("KROETE.COM"), 10, "NOPE.EXE"); },
+         "\"NOPE.EXE\" is not in the folder \"KROETE\": DOSBox finds nothing to run"},
+        {"a DOS command without its extension",
+         [](InMemoryFiles&, std::string& ini) { ini.replace(ini.find("KROETE.COM"), 10, "NOPE"); },
+         "None of \"NOPE.COM\", \"NOPE.EXE\" and \"NOPE.BAT\" is in the folder \"KROETE\""},
+        {"a picture too narrow",
+         [](InMemoryFiles& files, std::string&) {
+             files.AddFile("gameart.bmp", SolidBitmap(380, 473, 0x336699));
+         },
+         "a band of 21 pixels on the right of the frame stays without picture"},
+        {"a picture too small",
+         [](InMemoryFiles& files, std::string&) {
+             files.AddFile("gameart.bmp", SolidBitmap(380, 400, 0x336699));
+         },
+         "a band of 21 pixels on the right and a band of 73 pixels at the bottom of the frame "
+         "stay without picture"},
+    };
+    for (const auto& c : cases) {
+        InMemoryFiles files = Compilation();
+        std::string ini = kIni;
+        c.plant(files, ini);
+        std::string messages;
+        for (const Finding& finding : Check(files, ini).findings) {
+            messages += finding.message + "\n";
+        }
+        EXPECT_NE(messages.find(c.said), std::string::npos) << c.what << ":\n" << messages;
+    }
+}
+
 TEST(CheckCompilation, ChecksFilesThatAreNotSavedYet) {
     const CheckReport report = Check(Compilation(), kIni);
     EXPECT_EQ(Where(report), std::vector<std::string>{});

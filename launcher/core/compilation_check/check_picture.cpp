@@ -33,6 +33,10 @@ std::string Sides(int right, int bottom, int least, const std::string& lead) {
     return JoinedList(sides);
 }
 
+// How the publisher's editor does what a picture finding asks.
+constexpr const char* kStudioWay =
+    " (in Pelldrake Studio: Import a picture..., framed to fit or to fill).";
+
 Finding Error(const std::string& message) {
     return Finding{Severity::Error, keys::kArtFile, message};
 }
@@ -98,16 +102,18 @@ std::vector<Finding> CheckPicture(const HostFiles& files, PixelSize frame) {
                             is + ": the player sees only its top-left part; " +
                                 Sides(cutRight, cutBottom, 1, "") +
                                 " are cut off. Scale or crop it to " +
-                                Size(frame.width, frame.height) + " pixels."});
+                                Size(frame.width, frame.height) + " pixels" + kStudioWay});
     }
     const int bareRight = frame.width - header->width;
     const int bareBottom = frame.height - header->height;
     if (bareRight >= kBareBandTolerance || bareBottom >= kBareBandTolerance) {
+        const bool bothSides = bareRight >= kBareBandTolerance && bareBottom >= kBareBandTolerance;
         findings.push_back({Severity::Warning, keys::kArtFile,
                             is + ": " +
                                 Sides(bareRight, bareBottom, kBareBandTolerance, "a band of ") +
-                                " of the frame stay without picture. Scale it to " +
-                                Size(frame.width, frame.height) + " pixels."});
+                                " of the frame " + (bothSides ? "stay" : "stays") +
+                                " without picture. Scale it to " + Size(frame.width, frame.height) +
+                                " pixels" + kStudioWay});
     }
     return findings;
 }

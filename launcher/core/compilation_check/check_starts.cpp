@@ -264,7 +264,7 @@ std::vector<Finding> CheckDosProgram(int slot, const GameEntry& entry,
     }
     return {
         {Severity::Error, key,
-         (candidates.size() == 1 ? names.front() + " is" : "None of " + JoinedList(names) + " is") +
+         (candidates.size() == 1 ? names.front() + " is not" : "None of " + JoinedList(names) + " is") +
              " in the folder " + Relative(entry.path) +
              ": DOSBox finds nothing to run, and the game never starts."}};
 }
