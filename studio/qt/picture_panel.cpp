@@ -39,6 +39,7 @@ PicturePanel::PicturePanel(StudioDocument& document, PreviewHost& preview)
                 [index](PictureEdit& edit) { edit.mode = static_cast<FrameMode>(index); });
     });
     auto* framingLabel = new QLabel("F&raming:");
+    framingLabel->setAccessibleName("Picture framing");
     framingLabel->setBuddy(mode);
     framing->addWidget(framingLabel);
     framing->addWidget(mode);

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "res/resource.h"
+#include "ui/qt/impl_qt.h"
 
 namespace pelldrake::studio {
 
@@ -22,6 +23,13 @@ void PreviewHost::Show(const PreviewSource& source) {
     dialog->ShowIn(this);
     if (QWidget* window = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         setFixedSize(window->size());
+    }
+    // The preview's Start buttons try a slot: a screen reader tells them apart by the slot.
+    for (int slot = 1; slot <= 7; ++slot) {
+        const ui::Dialog::Impl::Control* start = dialog->GetImpl().Find(IDC_START1 + slot - 1);
+        if (start != nullptr && start->widget != nullptr) {
+            start->widget->setAccessibleName("Try slot " + QString::number(slot));
+        }
     }
     // A press on the picture reaches whichever of the dialog's controls lies over the frame.
     for (QWidget* child : findChildren<QWidget*>()) {

@@ -32,7 +32,12 @@ SlotEditor::SlotEditor(StudioDocument& document, int slot)
             kind = new ChoiceBox;
             kind->addItems({kKindNames[0], kKindNames[1]});
             kind->setAccessibleName("Slot " + number + " kind");
-            form->addRow(label + ":", kind);
+            // A screen reader on Linux names a box by its value and its label: the label says
+            // which slot's kind it is.
+            auto* kindLabel = new QLabel(label + ":");
+            kindLabel->setAccessibleName("Slot " + number + " kind");
+            kindLabel->setBuddy(kind);
+            form->addRow(kindLabel, kind);
             fieldOfKey[SlotFieldKey(slot, which)] = kind;
             connect(kind, qOverload<int>(&QComboBox::activated), this, [this](int index) {
                 Edit(SlotField::kProg,

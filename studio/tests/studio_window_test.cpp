@@ -2,6 +2,8 @@
 // preview and the findings follow, save, undo, and the refusals and prompts on the way.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QInputDialog>
@@ -718,6 +720,37 @@ TEST_F(StudioTest, PromptsSayWhereAndOfferOnlyWhatCanBeDone) {
         if (button->text() == "Add a &game from a folder...") {
             EXPECT_FALSE(button->isEnabled());
         }
+    }
+}
+
+// A screen reader tells every control of the window apart by its name, the slot's number included:
+// on Linux a box is named by its label, which says whose box it is.
+TEST_F(StudioTest, AScreenReaderTellsEveryControlApart) {
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
+    window.show();
+    QStringList names;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || widget->focusPolicy() == Qt::NoFocus ||
+            qobject_cast<QAbstractScrollArea*>(widget) != nullptr) {
+            continue;
+        }
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(control, nullptr);
+        QString name = control->text(QAccessible::Name);
+        if (qobject_cast<QComboBox*>(widget) != nullptr) {
+            const auto labels = control->relations(QAccessible::Label);
+            ASSERT_FALSE(labels.isEmpty()) << widget->accessibleName().toStdString();
+            name = labels.front().first->text(QAccessible::Name);
+        }
+        EXPECT_FALSE(name.isEmpty()) << widget->metaObject()->className();
+        names << name;
+    }
+    for (const QString& name : names) {
+        EXPECT_EQ(names.count(name), 1) << name.toStdString();
+    }
+    for (const char* expected : {"Slot 1 kind", "Slot 3 kind", "Picture framing", "Try slot 1",
+                                 "Try slot 3", "Move up slot 2"}) {
+        EXPECT_TRUE(names.contains(expected)) << expected << " in " << names.join(", ").toStdString();
     }
 }
 
