@@ -87,6 +87,14 @@ bool DiskFiles::IsExecutable(const std::string& path) const {
            access(path.c_str(), X_OK) == 0;
 }
 
+std::optional<std::uint64_t> DiskFiles::Size(const std::string& path) const {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
 const HostFiles& LauncherFiles() {
     static const DiskFiles disk;
     static const CaseBlindFiles caseBlind(disk);

@@ -71,6 +71,15 @@ bool DiskFiles::IsExecutable(const std::string& path) const {
     return Kind(path) == EntryKind::File;
 }
 
+std::optional<std::uint64_t> DiskFiles::Size(const std::string& path) const {
+    WIN32_FILE_ATTRIBUTE_DATA facts;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &facts) ||
+        (facts.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return std::nullopt;
+    }
+    return (static_cast<std::uint64_t>(facts.nFileSizeHigh) << 32) | facts.nFileSizeLow;
+}
+
 // The file system finds names regardless of case by itself.
 const HostFiles& LauncherFiles() {
     static const DiskFiles disk;

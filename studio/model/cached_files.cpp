@@ -34,4 +34,8 @@ bool CachedFiles::IsExecutable(const std::string& path) const {
     return Remembered(executables, path, [&] { return files.IsExecutable(path); });
 }
 
+std::optional<std::uint64_t> CachedFiles::Size(const std::string& path) const {
+    return Remembered(sizes, path, [&] { return files.Size(path); });
+}
+
 }  // namespace pelldrake::studio

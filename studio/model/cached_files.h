@@ -20,6 +20,7 @@ public:
     std::vector<std::string> List(const std::string& folder) const override;
     std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) const override;
     bool IsExecutable(const std::string& path) const override;
+    std::optional<std::uint64_t> Size(const std::string& path) const override;
 
 private:
     const HostFiles& files;
@@ -27,6 +28,7 @@ private:
     mutable std::map<std::string, std::vector<std::string>> lists;
     mutable std::map<std::pair<std::string, std::size_t>, std::optional<std::string>> reads;
     mutable std::map<std::string, bool> executables;
+    mutable std::map<std::string, std::optional<std::uint64_t>> sizes;
 };
 
 }  // namespace pelldrake::studio

@@ -30,6 +30,10 @@ public:
         ++asked["exec " + path];
         return files.IsExecutable(path);
     }
+    std::optional<std::uint64_t> Size(const std::string& path) const override {
+        ++asked["size " + path];
+        return files.Size(path);
+    }
     mutable std::map<std::string, int> asked;
 
 private:
@@ -48,11 +52,12 @@ TEST(CachedFilesTest, AsksEachFactOnceAndGivesTheSameAnswers) {
         EXPECT_EQ(cached.Read("/c/GAME/GAME.EXE", 2), "MZ");
         EXPECT_EQ(cached.Read("/c/GAME/GAME.EXE", 100), "MZ program");
         EXPECT_EQ(cached.IsExecutable("/c/GAME/GAME.EXE"), disk.IsExecutable("/c/GAME/GAME.EXE"));
+        EXPECT_EQ(cached.Size("/c/GAME/GAME.EXE"), 10u);
     }
     for (const auto& [what, times] : counting.asked) {
         EXPECT_EQ(times, 1) << what;
     }
-    EXPECT_EQ(counting.asked.size(), 6u);
+    EXPECT_EQ(counting.asked.size(), 7u);
 }
 
 }  // namespace

@@ -43,4 +43,8 @@ bool FilesAsSaved::IsExecutable(const std::string& path) const {
     return !IsReplaced(path) && files.IsExecutable(path);
 }
 
+std::optional<std::uint64_t> FilesAsSaved::Size(const std::string& path) const {
+    return IsReplaced(path) ? std::optional<std::uint64_t>(bytes.size()) : files.Size(path);
+}
+
 }  // namespace pelldrake::studio

@@ -21,6 +21,7 @@ public:
     std::vector<std::string> List(const std::string& folder) const override;
     std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) const override;
     bool IsExecutable(const std::string& path) const override;
+    std::optional<std::uint64_t> Size(const std::string& path) const override;
 
 private:
     bool IsReplaced(const std::string& path) const;

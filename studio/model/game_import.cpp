@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/compilation_check/windows_file_kinds.h"
+#include "core/files/windows_names.h"
 #include "core/start/dosbox_invocation.h"
 #include "core/text/ascii_case.h"
 #include "core/text/name_match.h"
@@ -29,7 +30,8 @@ std::optional<std::string> FirstFitting(std::vector<GameFile> files, bool setUp,
         return LowerAscii(a.name) < LowerAscii(b.name);
     });
     for (const GameFile& file : files) {
-        if (IsSetUp(file.name) == setUp && fits(file)) {
+        // A file Windows cannot open is no game's program, whatever its kind.
+        if (IsSetUp(file.name) == setUp && !WindowsNameFaultOf(file.name) && fits(file)) {
             return file.name;
         }
     }
@@ -126,12 +128,8 @@ std::optional<std::string> CopiedNameRefusal(const std::string& name, bool dosNa
                "\" is not a character of Windows-1252, in which the "
                "launcher names its files";
     }
-    if (text.bytes.find_first_of(std::string("\\/:*?\"<>|") + '\0') != std::string::npos ||
-        std::any_of(text.bytes.begin(), text.bytes.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20; }) ||
-        text.bytes.back() == '.' || text.bytes.back() == ' ') {
-        return "Windows does not allow it as a name (no \\ / : * ? \" < > |, and no dot or blank "
-               "at its end)";
+    if (const std::optional<WindowsNameFault> fault = WindowsNameFaultOf(text.bytes)) {
+        return "Windows does not allow it as a name: it has " + WindowsNameFaultText(*fault);
     }
     if (dosName && !IsDosName(text.bytes)) {
         return "DOSBox enters the game's folder by its DOS name: up to eight letters or digits, "

@@ -48,6 +48,15 @@ TEST(ProposeGameTest, FindsTheKindAndTheProgramByTheChecksRules) {
         {"a document Windows opens", {{"Spiel.html", "<html>"}}, false, "Spiel.html"},
         {"nothing to start", {{"data.bin", "x"}}, false, ""},
         {"an .exe that is no program", {{"fake.exe", "text"}}, false, ""},
+        {"names Windows cannot open passed over",
+         {{"a:b?.txt", "x"},
+          {"CON.EXE", WindowsHead()},
+          {"aux.html", "<html>"},
+          {"GAME.EXE", "not a program"},
+          {"Spiel.txt", "x"}},
+         false,
+         "Spiel.txt"},
+        {"nothing but such names", {{"NUL.COM", "\xB4\x09"}, {"end.", "x"}}, false, ""},
     };
     for (const Case& c : cases) {
         const ProposedGame game = ProposeGame(c.files);
@@ -89,7 +98,8 @@ TEST(CopiedNameRefusalTest, RefusesWhatTheLauncherOrWindowsCouldNotUse) {
          "d\xC5\xBA",
          false, "Windows-1252"},
         {"a:b", false, "Windows does not allow"},
-        {"trailing.", false, "Windows does not allow"},
+        {"trailing.", false, "a dot or blank at its end"},
+        {"COM1.DAT", false, "the name of a device"},
         {"Langer Name", true, "DOS name"},
         {"manuals", false, "holds that name already"},
         {"", false, "a name is needed"},

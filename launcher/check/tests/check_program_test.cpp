@@ -273,9 +273,10 @@ const PlantedFault kFaults[] = {
 
     // Direct starts.
     {"ProgInCapitals", [](Fixture& f) { f.Set("Game1Prog", "DOSBox"); }, {{kError, "Game1Prog"}}},
+    // The folder meant is left over then, and said to be.
     {"GameFolderMissing",
      [](Fixture& f) { f.Set("Game2Path", "Sternchen"); },
-     {{kError, "Game2Path"}}},
+     {{kError, "Game2Path"}, {kWarning, "Sterne"}}},
     {"ProgramMissing", [](Fixture& f) { f.Set("Game2Exe", "start.exe"); }, {{kError, "Game2Exe"}}},
     {"ProgramEmpty", [](Fixture& f) { f.Set("Game2Exe", ""); }, {{kError, "Game2Exe"}}},
     {"ProgramIsAFolder",
@@ -309,8 +310,10 @@ const PlantedFault kFaults[] = {
          f.WriteFile("Kroete im Nebel/KROETE.COM", DosProgram());
          f.Set("Game1Path", "Kroete im Nebel");
      },
-     {{kError, "Game1Path"}}},
-    {"DosFolderMissing", [](Fixture& f) { f.Set("Game1Path", "KROTE"); }, {{kError, "Game1Path"}}},
+     {{kError, "Game1Path"}, {kWarning, "KROETE"}}},
+    {"DosFolderMissing",
+     [](Fixture& f) { f.Set("Game1Path", "KROTE"); },
+     {{kError, "Game1Path"}, {kWarning, "KROETE"}}},
     {"DosProgramMissing",
      [](Fixture& f) { f.RemoveFile("KROETE/KROETE.COM"); },
      {{kError, "Game1Exe"}}},
@@ -423,6 +426,8 @@ TEST(CheckProgram, FindsEachOfSevenFaultsOnce) {
     };
     fixture.WriteFile("KroetenNebel/KROETE.COM", DosProgram());
     fixture.WriteFile("gameart.bmp", SolidBitmap(500, 500, 0x993366));
+    // No slot starts from it here, which would be an eighth fault.
+    fixture.RemoveFile("GAMES");
     ExpectFindings(fixture, {{kError, "Game1Path"},
                              {kError, "Game2Exe"},
                              {kError, "Game3Prog"},

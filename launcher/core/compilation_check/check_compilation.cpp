@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/compilation_check/check_folder_contents.h"
 #include "core/compilation_check/check_ini_file.h"
 #include "core/compilation_check/check_launcher_values.h"
 #include "core/compilation_check/check_picture.h"
@@ -70,10 +71,12 @@ CheckReport CheckCompilation(const CheckInput& input) {
         AppendFindings(report.findings, CheckTexts(values, *launcher, encoding, count));
 
         std::vector<int> dosBoxSlots;
+        std::vector<int> slotsWithKeys;
         for (int slot = 1; slot <= count; ++slot) {
             const SlotValues& slotValues = values.slots[slot - 1];
             // A slot without keys is NumButtons' finding.
             if (SlotHasKeys(*launcher, slot)) {
+                slotsWithKeys.push_back(slot);
                 AppendFindings(report.findings,
                                CheckSlotStart(slot, slotValues, files, input.baseDir));
                 if (MeantForDosBox(slotValues.entry.prog)) {
@@ -91,6 +94,17 @@ CheckReport CheckCompilation(const CheckInput& input) {
         }
         AppendFindings(report.findings, CheckDosBoxFolder(dosBoxSlots, files, input.baseDir));
         AppendFindings(report.findings, CheckManual(values.manual, files, input.baseDir));
+        AppendFindings(report.findings,
+                       CheckWindowsNames(values, slotsWithKeys, files, input.baseDir));
+        // A hidden slot's folder is its own finding, not one left over.
+        std::vector<int> anySlotWithKeys;
+        for (int slot = 1; slot <= keys::kMaxSlots; ++slot) {
+            if (SlotHasKeys(*launcher, slot)) {
+                anySlotWithKeys.push_back(slot);
+            }
+        }
+        AppendFindings(report.findings,
+                       CheckUnusedFolders(values, anySlotWithKeys, files, input.baseDir));
     }
     AppendFindings(report.findings, CheckPicture(files, PictureFrameSize()));
     AppendFindings(report.findings, CheckLauncherProgram(files));

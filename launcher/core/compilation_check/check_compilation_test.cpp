@@ -114,6 +114,19 @@ TEST(CheckCompilation, SaysWhatIsWrongInSoundWords) {
          },
          "a band of 21 pixels on the right and a band of 73 pixels at the bottom of the frame "
          "stay without picture"},
+        {"names Windows cannot open",
+         [](InMemoryFiles& files, std::string&) {
+             files.AddFile("kroete/CON", "");
+             files.AddFile("kroete/DATA/aux.txt", "");
+         },
+         "\"CON\" and \"DATA\\aux.txt\" in the game's folder \"KROETE\" have names that Windows "
+         "cannot open: a player on Windows cannot copy or unpack them, and the game misses them."},
+        {"a folder that nothing uses",
+         [](InMemoryFiles& files, std::string&) {
+             files.AddFile("KROETE2/KROETE.COM", std::string(1536, 'x'));
+         },
+         "The folder \"KROETE2\" (1.5 KB) is used by no game, the manual or DOSBox, yet it ships "
+         "with the compilation."},
     };
     for (const auto& c : cases) {
         InMemoryFiles files = Compilation();
@@ -154,6 +167,34 @@ TEST(CheckCompilation, FindsEachPlantedFaultByItsKeyOrFile) {
              files.AddFile("gameart.bmp", "\x89PNG\r\n\x1A\n");
          },
          {"gameart.bmp"}},
+        {"names Windows cannot open, at any depth of the games' folders",
+         [](InMemoryFiles& files, std::string&) {
+             files.AddFile("kroete/CON", "");
+             files.AddFile("kroete/DATA/aux.txt", "");
+             files.AddFile("Sterne/a:b?.txt", "");
+         },
+         {"Game1Path", "Game2Path"}},
+        {"a manual named as a device",
+         [](InMemoryFiles& files, std::string& ini) {
+             ini.replace(ini.find("Handbuch.html"), 13, "NUL.html");
+             files.AddFile("Manuals/NUL.html", "<html>");
+         },
+         {"GameManual"}},
+        {"a folder that nothing uses, and one that is empty",
+         [](InMemoryFiles& files, std::string&) {
+             files.AddFile("KROETE2/KROETE.COM", "\xB4\x09");
+             files.AddFolder("Leer");
+         },
+         {"KROETE2", "Leer"}},
+        {"folders used only by a program's path and by the manual's",
+         [](InMemoryFiles& files, std::string& ini) {
+             ini.replace(ini.find("Game2Path=Sterne"), 16, "Game2Path=.\\");
+             ini.replace(ini.find("Game2Exe=Sterne.html"), 20, "Game2Exe=Sterne\\Sterne.html");
+             ini.replace(ini.find("GameManual=Handbuch.html"), 24,
+                         "GameManual=..\\Extras\\Handbuch.html");
+             files.AddFile("extras/handbuch.html", "<html>");
+         },
+         {}},
     };
     for (const Case& c : cases) {
         InMemoryFiles files = Compilation();

@@ -5,6 +5,7 @@
 // of files held in memory (for tests, fuzzing and files not yet saved).
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ public:
 
     // Whether path is a regular file the user may execute.
     virtual bool IsExecutable(const std::string& path) const = 0;
+
+    // The size in bytes of the regular file at path, links followed; none for anything else.
+    virtual std::optional<std::uint64_t> Size(const std::string& path) const = 0;
 };
 
 // Existence, kind, execute permission and the first bytes of the file at path.

@@ -203,6 +203,10 @@ bool RootedFiles::IsExecutable(const std::string& path) const {
     return files.IsExecutable(Rooted(path));
 }
 
+std::optional<std::uint64_t> RootedFiles::Size(const std::string& path) const {
+    return files.Size(Rooted(path));
+}
+
 EntryKind CaseBlindFiles::Kind(const std::string& path) const {
     return files.Kind(ResolveHostPath(files, path));
 }
@@ -218,6 +222,10 @@ std::optional<std::string> CaseBlindFiles::Read(const std::string& path,
 
 bool CaseBlindFiles::IsExecutable(const std::string& path) const {
     return files.IsExecutable(ResolveHostPath(files, path));
+}
+
+std::optional<std::uint64_t> CaseBlindFiles::Size(const std::string& path) const {
+    return files.Size(ResolveHostPath(files, path));
 }
 
 }  // namespace pelldrake

@@ -132,4 +132,13 @@ bool InMemoryFiles::IsExecutable(const std::string& path) const {
     return entry != nullptr && entry->kind == EntryKind::File && entry->executable;
 }
 
+std::optional<std::uint64_t> InMemoryFiles::Size(const std::string& path) const {
+    const Entry* entry = Find(path);
+    if (entry == nullptr || entry->kind != EntryKind::File) {
+        return std::nullopt;
+    }
+    // A file that cannot be read still has its size.
+    return entry->bytes ? entry->bytes->size() : 0;
+}
+
 }  // namespace pelldrake
