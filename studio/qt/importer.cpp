@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QWidget>
 
+#include "core/compilation_check/check_folder_contents.h"
 #include "core/compilation_check/windows_file_kinds.h"
 #include "core/files/host_path.h"
 #include "core/start/start_command.h"
@@ -65,6 +66,7 @@ bool Importer::AddGame(const QString& source) {
         }
     }
     AddedGame game{NameForCompilation(HostBaseName(from)), ProposeGame(files), std::string()};
+    std::optional<ImportedCopy> copied;
 
     // A folder inside the compilation is used where it is; any other is copied in, under a name
     // the publisher sees first.
@@ -82,13 +84,15 @@ bool Importer::AddGame(const QString& source) {
         if (!name) {
             return false;
         }
-        if (const std::optional<QString> why = CopyIntoCompilation(source, *name)) {
+        ImportedCopy copy;
+        if (const std::optional<QString> why = CopyIntoCompilation(source, *name, copy)) {
             if (!why->isEmpty()) {
                 Warn(&window, "The game was not added: " + *why + ".");
             }
             return false;
         }
         game.folder = name->toStdString();
+        copied = std::move(copy);
     }
     const std::optional<Compilation> added = WithGameAdded(document.State().compilation, game);
     if (!added) {
@@ -96,12 +100,12 @@ bool Importer::AddGame(const QString& source) {
     }
     DocumentState next = document.State();
     next.compilation = *added;
-    document.Edit("Add the game " + FromUtf8(game.title), next);
+    document.Edit("Add the game " + FromUtf8(game.title), next, kNoMerge, std::move(copied));
     return true;
 }
 
-std::optional<QString> Importer::CopyIntoCompilation(const QString& source,
-                                                         const QString& name) {
+std::optional<QString> Importer::CopyIntoCompilation(const QString& source, const QString& name,
+                                                     ImportedCopy& copied) {
     const std::string to = JoinHostPath(document.Folder().toStdString(), name.toStdString());
     CopyProgressDialog progress("Copying " + name + "...", &window);
     const TreeCopy copy =
@@ -109,6 +113,7 @@ std::optional<QString> Importer::CopyIntoCompilation(const QString& source,
     switch (copy.outcome) {
         case TreeCopy::Outcome::kCopied:
             document.NoteCopiedIn(FromUtf8(to));
+            copied = ImportedCopy{FromUtf8(to), copy.made};
             return std::nullopt;
         case TreeCopy::Outcome::kCancelled:
             return QString();
@@ -145,6 +150,7 @@ bool Importer::ChooseManualFrom(const QString& file) {
     const std::string manuals = ResolveHostPath(DiskFiles(), JoinHostPath(base, kManualsFolder));
     const std::string from = CanonicalPath(file.toStdString());
     std::string name;
+    std::optional<ImportedCopy> copied;
     const std::optional<std::vector<std::string>> inManuals =
         ComponentsBelow(CanonicalPath(manuals), from);
     if (inManuals && inManuals->size() == 1) {
@@ -173,11 +179,42 @@ bool Importer::ChooseManualFrom(const QString& file) {
             return false;
         }
         document.NoteCopiedIn(FromUtf8(to));
+        copied = ImportedCopy{FromUtf8(to), copy.made};
     }
     DocumentState next = document.State();
     next.compilation.manual = name;
-    document.Edit("Choose the manual", next);
+    document.Edit("Choose the manual", next, kNoMerge, std::move(copied));
     return true;
+}
+
+void Importer::Undo() {
+    const std::optional<ImportedCopy> copy = document.CopyOfEditToUndo();
+    if (!copy) {
+        document.UndoStack().undo();
+        return;
+    }
+    std::uint64_t bytes = 0;
+    for (const std::string& made : copy->made) {
+        bytes += DiskFiles().Size(made).value_or(0);
+    }
+    const std::string path = copy->path.toStdString();
+    const bool folder = DiskFiles().Kind(path) == EntryKind::Folder;
+    const QString text =
+        "Undo \"" + document.UndoStack().undoText() + "\"? " +
+        (folder ? "The folder" : "The file") + " \"" + FromUtf8(HostBaseName(path)) + "\" (" +
+        FromUtf8(SizeText(bytes)) +
+        ") was copied into the compilation for it, and would stay there unused, to ship with the "
+        "compilation. Remove the copy as well? Redo cannot bring it back then.";
+    switch (AskToRemoveCopy(&window, text)) {
+        case QMessageBox::Yes:
+            document.UndoRemovingCopy();
+            break;
+        case QMessageBox::No:
+            document.UndoStack().undo();
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace pelldrake::studio

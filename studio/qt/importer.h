@@ -31,16 +31,20 @@ public:
     // Makes file the manual: a file of Manuals is named as it is, any other is copied there
     // under a name the user confirms.
     bool ChooseManualFrom(const QString& file);
+    // Undoes the last edit; where a game's folder or the manual was copied in for it, asks
+    // whether that copy goes too, as it would otherwise ship unused.
+    void Undo();
 
 private:
     // Asks for the name a copy takes, proposal first, until it is one the compilation can use
     // (see CopiedNameRefusal); none when the user gives up.
     std::optional<QString> AskCopiedName(const QString& question, QString proposal, bool dosName,
                                          const std::vector<std::string>& taken);
-    // Copies the folder source into the compilation as name, showing progress; why it did not
-    // ("" where the user cancelled it), else none. What it copied is removed again where it fails
-    // or is cancelled.
-    std::optional<QString> CopyIntoCompilation(const QString& source, const QString& name);
+    // Copies the folder source into the compilation as name, showing progress, and tells copied
+    // what it made; why it did not ("" where the user cancelled it), else none. What it copied is
+    // removed again where it fails or is cancelled.
+    std::optional<QString> CopyIntoCompilation(const QString& source, const QString& name,
+                                               ImportedCopy& copied);
 
     StudioDocument& document;
     QWidget& window;

@@ -40,6 +40,17 @@ std::optional<QString> AskText(QWidget* parent, const QString& question,
     return prompt.textValue();
 }
 
+QMessageBox::StandardButton AskToRemoveCopy(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, kStudioName, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Yes)->setText("&Remove the Copy");
+    box.button(QMessageBox::No)->setText("&Keep the Copy");
+    box.button(QMessageBox::Cancel)->setText("&Cancel");
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 QMessageBox::StandardButton AskToSave(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Question, kStudioName, text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);

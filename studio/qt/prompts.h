@@ -24,6 +24,10 @@ QMessageBox::StandardButton Ask(QWidget* parent, const QString& text,
 // proposal; none where the user cancels or closes it.
 std::optional<QString> AskText(QWidget* parent, const QString& question, const QString& proposal);
 
+// Whether a copy the studio made is to be removed (Yes, "Remove the Copy"), kept (No, "Keep the
+// Copy", the default) or nothing done (Cancel).
+QMessageBox::StandardButton AskToRemoveCopy(QWidget* parent, const QString& text);
+
 // Whether unsaved changes are to be saved (Save), given up (Discard) or kept for now (Cancel),
 // each button with its mnemonic.
 QMessageBox::StandardButton AskToSave(QWidget* parent, const QString& text);

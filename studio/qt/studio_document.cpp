@@ -42,14 +42,19 @@ QString FromUtf8(const std::string& text) {
 class EditCommand : public QUndoCommand {
 public:
     EditCommand(StudioDocument& document, const QString& what, DocumentState before,
-                DocumentState after, int mergeKey)
+                DocumentState after, int mergeKey, std::optional<ImportedCopy> copied)
         : QUndoCommand(what),
           document(document),
           before(std::move(before)),
           after(std::move(after)),
-          mergeKey(mergeKey) {}
+          mergeKey(mergeKey),
+          copied(std::move(copied)) {}
 
-    void undo() override { document.SetState(before); }
+    void undo() override {
+        document.SetState(before);
+        // The stack drops an edit that is obsolete once it is undone: its copy is gone.
+        setObsolete(copied && document.RemovingCopy());
+    }
     void redo() override { document.SetState(after); }
     int id() const override { return mergeKey; }
     bool mergeWith(const QUndoCommand* other) override {
@@ -57,11 +62,14 @@ public:
         return true;
     }
 
+    const std::optional<ImportedCopy>& Copied() const { return copied; }
+
 private:
     StudioDocument& document;
     DocumentState before;
     DocumentState after;
     int mergeKey;
+    std::optional<ImportedCopy> copied;
 };
 
 // What the check of one state needs, taken from the window's thread to the check's.
@@ -175,11 +183,32 @@ std::optional<QString> StudioDocument::Open(const QString& path) {
     return std::nullopt;
 }
 
-void StudioDocument::Edit(const QString& what, const DocumentState& next, int mergeKey) {
+void StudioDocument::Edit(const QString& what, const DocumentState& next, int mergeKey,
+                          std::optional<ImportedCopy> copied) {
     if (next == state) {
         return;
     }
-    undoStack.push(new EditCommand(*this, what, state, next, mergeKey));
+    undoStack.push(new EditCommand(*this, what, state, next, mergeKey, std::move(copied)));
+}
+
+std::optional<ImportedCopy> StudioDocument::CopyOfEditToUndo() const {
+    const auto* edit = dynamic_cast<const EditCommand*>(undoStack.command(undoStack.index() - 1));
+    if (edit == nullptr || !edit->Copied() ||
+        DiskFiles().Kind(edit->Copied()->path.toStdString()) == EntryKind::Missing) {
+        return std::nullopt;
+    }
+    return edit->Copied();
+}
+
+void StudioDocument::UndoRemovingCopy() {
+    const std::optional<ImportedCopy> copied = CopyOfEditToUndo();
+    removingCopy = true;
+    undoStack.undo();
+    removingCopy = false;
+    if (copied) {
+        RemoveMade(copied->made);
+        copiedIn.removeAll(copied->path);
+    }
 }
 
 void StudioDocument::SetState(const DocumentState& next) {

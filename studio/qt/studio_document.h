@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/compilation_check/check_report.h"
 #include "host/copy_tree.h"
@@ -43,6 +44,13 @@ struct NewReport {
     std::optional<QString> failure;
     QStringList leftAsTheyWere;
     QStringList missingPrograms;
+};
+
+// A game's folder or a manual copied into the compilation: its path, and every file, link and
+// folder the copy made (what may be taken away again without touching anything else).
+struct ImportedCopy {
+    QString path;
+    std::vector<std::string> made;
 };
 
 class StudioDocument : public QObject {
@@ -78,9 +86,16 @@ public:
     IniEncoding Encoding() const { return DetectIniEncoding(state.IniBytes()); }
 
     // Makes next the state as one undoable edit named what. Consecutive edits with the same
-    // mergeKey (not kNoMerge), such as the keys typed into one field, undo as one.
-    void Edit(const QString& what, const DocumentState& next, int mergeKey = kNoMerge);
+    // mergeKey (not kNoMerge), such as the keys typed into one field, undo as one. copied is what
+    // was copied into the compilation for the edit, if anything was.
+    void Edit(const QString& what, const DocumentState& next, int mergeKey = kNoMerge,
+              std::optional<ImportedCopy> copied = std::nullopt);
     QUndoStack& UndoStack() { return undoStack; }
+    // What was copied in for the edit that Undo would undo, where it is still there; none else.
+    std::optional<ImportedCopy> CopyOfEditToUndo() const;
+    // Undoes the last edit and takes away what was copied in for it: the edit is gone from the
+    // undo history then, as Redo could not bring the copy back.
+    void UndoRemovingCopy();
     bool IsModified() const { return !undoStack.isClean(); }
 
     // The INI file a save would write now, or the refusals that keep it from being written.
@@ -120,6 +135,7 @@ public:
 
     // For the undo commands only.
     void SetState(const DocumentState& next);
+    bool RemovingCopy() const { return removingCopy; }
 
 Q_SIGNALS:
     void Changed();
@@ -144,6 +160,7 @@ private:
     std::string pictureOnDisk;
     std::optional<PictureEdit> pictureSaved;  // the imported picture the disk holds, if any
     QStringList copiedIn;
+    bool removingCopy = false;  // while an edit is undone together with its copy
     DocumentState state;
     SavedFile fileToSave;
     QUndoStack undoStack;

@@ -68,7 +68,16 @@ void StudioWindow::BuildMenus() {
     quit->setShortcut(QKeySequence::Quit);
 
     QMenu* edit = menuBar()->addMenu("&Edit");
-    QAction* undo = document.UndoStack().createUndoAction(this, "&Undo");
+    // Undo asks, for an edit that copied a game's folder or the manual in, whether the copy goes
+    // too; otherwise it is the stack's own.
+    QAction* undo = new QAction("&Undo", this);
+    const QUndoStack& stack = document.UndoStack();
+    undo->setEnabled(stack.canUndo());
+    connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::undoTextChanged, undo, [undo](const QString& what) {
+        undo->setText(what.isEmpty() ? "&Undo" : "&Undo " + what);
+    });
+    connect(undo, &QAction::triggered, importer, &Importer::Undo);
     undo->setShortcut(QKeySequence::Undo);
     QAction* redo = document.UndoStack().createRedoAction(this, "&Redo");
     redo->setShortcut(QKeySequence::Redo);

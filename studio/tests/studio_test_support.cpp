@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -167,13 +168,12 @@ void Answers::AnswerDialog() {
                 dialog->close();
                 break;
             }
-            // A folder chooser takes the folder it shows; a file chooser, the file selected.
-            if (chooser->fileMode() == QFileDialog::Directory) {
-                chooser->setDirectory(answer.text);
-            } else {
-                // Typed into its name field, as selectFile leaves a field with the focus alone.
-                chooser->findChild<QLineEdit*>("fileNameEdit")->setText(answer.text);
-            }
+            // Shown, and typed into its name field (as selectFile leaves a field with the focus
+            // alone): a folder chooser takes what the field names, not the folder it shows.
+            chooser->setDirectory(chooser->fileMode() == QFileDialog::Directory
+                                      ? answer.text
+                                      : QFileInfo(answer.text).absolutePath());
+            chooser->findChild<QLineEdit*>("fileNameEdit")->setText(answer.text);
             static_cast<QDialog*>(chooser)->done(QDialog::Accepted);
             break;
         case Answer::Kind::kCancel:
