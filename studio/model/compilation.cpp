@@ -26,12 +26,14 @@ bool HasLine(const std::vector<ProfileEntry>& entries, const std::string& key) {
                        [&](const ProfileEntry& entry) { return SameProfileName(entry.key, key); });
 }
 
+// A value as the launcher shows it, and as the preview does: UTF-8 where its bytes are, else
+// Windows-1252.
 Value ReadValue(const std::string& iniBytes, const std::vector<ProfileEntry>& entries,
                 const std::string& key) {
     if (!HasLine(entries, key)) {
         return std::nullopt;
     }
-    return Windows1252ToUtf8(ParseProfileString(iniBytes, keys::kSection, key));
+    return DisplayText(ParseProfileString(iniBytes, keys::kSection, key));
 }
 
 struct SlotKeyName {
@@ -89,6 +91,11 @@ void AddChange(const std::string& originalBytes, const std::vector<ProfileEntry>
         }
         return;
     }
+    const std::string bytes = ParseProfileString(originalBytes, keys::kSection, key);
+    // A value as it was read keeps its bytes, whatever encoding they are in.
+    if (HasLine(entries, key) && *value == DisplayText(bytes)) {
+        return;
+    }
     const Windows1252Text text = Utf8ToWindows1252(*value);
     if (text.outside) {
         refusals.push_back(
@@ -97,7 +104,7 @@ void AddChange(const std::string& originalBytes, const std::vector<ProfileEntry>
                                              "the only one the launcher reads"});
         return;
     }
-    if (text.bytes != ParseProfileString(originalBytes, keys::kSection, key)) {
+    if (text.bytes != bytes) {
         changes.push_back(ProfileChange{key, text.bytes});
     }
 }
@@ -169,7 +176,7 @@ std::vector<UnshownKey> UnshownKeys(const std::string& iniBytes, const Compilati
     std::vector<UnshownKey> unshown;
     std::vector<std::string> seen;
     for (const ProfileEntry& entry : LauncherEntries(iniBytes)) {
-        const std::string value = Windows1252ToUtf8(entry.value);
+        const std::string value = DisplayText(entry.value);
         const bool repeated = std::any_of(seen.begin(), seen.end(), [&](const std::string& key) {
             return SameProfileName(key, entry.key);
         });

@@ -49,9 +49,39 @@ TEST(CompilationTest, ReadsWhatTheLauncherShowsInUtf8) {
     EXPECT_EQ(compilation.slots[3][static_cast<int>(SlotField::kTitle)], "Vier");
 }
 
+// The form shows a value as the launcher and the preview do: a UTF-8 file's "Kr\xC3\xB6te" as
+// Kröte, not as the Windows-1252 reading of its two bytes; and a value left as it was keeps its
+// bytes when another is changed, in whatever encoding it stands.
+TEST(CompilationTest, ReadsAUtf8ValueAsTheLauncherShowsItAndKeepsItsBytes) {
+    const std::string utf8 =
+        "[Launcher]\r\nName=Kr\xC3\xB6te\r\nNumButtons=1\r\n"
+        "Game1Name=Sternenf\xC3\xA4nger\r\nGame1Path=Sternenf\xC3\xA4nger\r\n";
+    const std::string mixed =
+        "[Launcher]\r\nName=Kr\xC3\xB6te\r\nNumButtons=1\r\n"
+        "Game1Name=Sternenf\xE4nger\r\n";
+    for (const std::string& file : {utf8, mixed}) {
+        Compilation compilation = ReadCompilation(file);
+        EXPECT_EQ(compilation.name, "Kr\xC3\xB6te");
+        EXPECT_EQ(compilation.slots[0][static_cast<int>(SlotField::kTitle)],
+                  "Sternenf\xC3\xA4nger");
+        compilation.slots[0][static_cast<int>(SlotField::kCmd)] = "/x";
+        const SavedFile saved = SaveCompilation(file, compilation);
+        EXPECT_TRUE(saved.refusals.empty());
+        EXPECT_EQ(Read(saved.bytes, "Name"), "Kr\xC3\xB6te");
+        EXPECT_EQ(Read(saved.bytes, "Game1Name"), Read(file, "Game1Name"));
+        EXPECT_EQ(Read(saved.bytes, "Game1Cmd"), "/x");
+    }
+    // A value typed anew is written in Windows-1252, the launcher's own.
+    Compilation compilation = ReadCompilation(mixed);
+    compilation.name = "Gro\xC3\x9F";
+    EXPECT_EQ(Read(SaveCompilation(mixed, compilation).bytes, "Name"), "Gro\xDF");
+}
+
 TEST(CompilationTest, AnUnchangedCompilationSavesTheFileByteForByte) {
-    for (const std::string& file : {kFile, ""s, "[Launcher]\nNumButtons= 2abc\nGame1Cmd=\n"s,
-                                    "Name=x"s, "[launcher]\r\nname = 'quoted '\r\n"s}) {
+    for (const std::string& file :
+         {kFile, ""s, "[Launcher]\nNumButtons= 2abc\nGame1Cmd=\n"s, "Name=x"s,
+          "[launcher]\r\nname = 'quoted '\r\n"s,
+          "[Launcher]\r\nName=Kr\xC3\xB6te \xE4\r\nGame1Exe=\xC3\xA4\r\n"s}) {
         const SavedFile saved = SaveCompilation(file, ReadCompilation(file));
         EXPECT_TRUE(saved.refusals.empty()) << file;
         EXPECT_EQ(saved.bytes, file);

@@ -32,6 +32,7 @@
 
 #include "core/ini/profile_parser.h"
 #include "core/picture/bitmap_file.h"
+#include "core/text/text_encoding.h"
 #include "host/base_directory.h"
 #include "res/resource.h"
 #include "studio/qt/preview_dialog.h"
@@ -770,6 +771,27 @@ TEST_F(StudioTest, KeysGoToTheFieldTypedInWhileThePreviewFollows) {
     }
     EXPECT_EQ(Field("Compilation name")->text(), "Neu");
     EXPECT_EQ(ui::testing::Caption(*window.Preview().Dialog()), "Neu");
+}
+
+// A Pelldrake.ini saved in UTF-8: the form shows its texts as the launcher and the preview do
+// (Kröte, not the two characters its bytes are in Windows-1252), and so do the start lines.
+TEST_F(StudioTest, AUtf8FileShowsInTheFormAsThePreviewShowsIt) {
+    tests::WriteFile(folder / "Pelldrake.ini", Windows1252ToUtf8(Ini()));
+    OpenThroughTheMenu(folder);
+    const QString title = QString::fromUtf8("Kr\xC3\xB6te im Nebel (DOS)");
+    EXPECT_EQ(Field("Slot 1 title")->text(), title);
+    EXPECT_EQ(Field("Slot 2 folder")->text(), QString::fromUtf8("Sternenf\xC3\xA4nger"));
+    EXPECT_EQ(QString::fromStdString(DisplayText(PreviewText(IDC_TITLE1))), title);
+    document.CurrentReport();
+    int startLines = 0;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text().startsWith("Windows runs:")) {
+            ++startLines;
+            EXPECT_FALSE(label->text().contains(QString::fromUtf8("\xC3\x83")))
+                << label->text().toStdString();
+        }
+    }
+    EXPECT_EQ(startLines, 3);
 }
 
 }  // namespace
