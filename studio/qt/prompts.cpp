@@ -40,26 +40,44 @@ std::optional<QString> AskText(QWidget* parent, const QString& question,
     return prompt.textValue();
 }
 
-QMessageBox::StandardButton AskToRemoveCopy(QWidget* parent, const QString& text) {
+namespace {
+
+struct NamedButton {
+    QMessageBox::StandardButton button;
+    const char* text;  // with its mnemonic
+};
+
+// A question whose three buttons say what they do, each with its mnemonic; the last one is the
+// escape button (Cancel).
+QMessageBox::StandardButton AskWithNamedButtons(QWidget* parent, const QString& text,
+                                                const NamedButton (&buttons)[3],
+                                                QMessageBox::StandardButton defaultButton) {
     QMessageBox box(QMessageBox::Question, kStudioName, text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-    box.button(QMessageBox::Yes)->setText("&Remove the Copy");
-    box.button(QMessageBox::No)->setText("&Keep the Copy");
-    box.button(QMessageBox::Cancel)->setText("&Cancel");
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::Cancel);
+                    buttons[0].button | buttons[1].button | buttons[2].button, parent);
+    for (const NamedButton& named : buttons) {
+        box.button(named.button)->setText(named.text);
+    }
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(buttons[2].button);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+}  // namespace
+
+QMessageBox::StandardButton AskToRemoveCopy(QWidget* parent, const QString& text) {
+    return AskWithNamedButtons(parent, text,
+                               {{QMessageBox::Yes, "&Remove the Copy"},
+                                {QMessageBox::No, "&Keep the Copy"},
+                                {QMessageBox::Cancel, "&Cancel"}},
+                               QMessageBox::No);
+}
+
 QMessageBox::StandardButton AskToSave(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Question, kStudioName, text,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.button(QMessageBox::Save)->setText("&Save");
-    box.button(QMessageBox::Discard)->setText("&Discard");
-    box.button(QMessageBox::Cancel)->setText("&Cancel");
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return AskWithNamedButtons(parent, text,
+                               {{QMessageBox::Save, "&Save"},
+                                {QMessageBox::Discard, "&Discard"},
+                                {QMessageBox::Cancel, "&Cancel"}},
+                               QMessageBox::Save);
 }
 
 }  // namespace pelldrake::studio
