@@ -838,14 +838,17 @@ TEST_F(StudioTest, ThePreviewShowsTheFocusOnlyWhileItHasTheKeyboard) {
 
     EXPECT_EQ(typing, typingAgain);
     ASSERT_EQ(typing.size(), focused.size());
-    // The focus shows on the focused button, and nowhere else.
+    // The focus shows on the focused button, and nowhere else (the picture has the screen's
+    // pixels, more than one a logical pixel on a denser screen).
     const QRect button = start->geometry();
+    const qreal ratio = typing.width() / static_cast<qreal>(window.Preview().width());
     int differing = 0;
     for (int y = 0; y < typing.height(); ++y) {
         for (int x = 0; x < typing.width(); ++x) {
             if (typing.pixel(x, y) != focused.pixel(x, y)) {
                 ++differing;
-                EXPECT_TRUE(button.contains(x, y)) << x << ", " << y;
+                EXPECT_TRUE(button.contains(static_cast<int>(x / ratio), static_cast<int>(y / ratio)))
+                    << x << ", " << y;
             }
         }
     }
