@@ -96,6 +96,54 @@ FolderListing ListFolder(const std::string& folder) {
     return listing;
 }
 
+namespace {
+
+// Adds what the folder open as entries holds to listing, below prefix; takes entries over.
+void ListBelow(DIR* entries, const std::string& prefix, std::vector<TreeEntry>& listing) {
+    const int fd = dirfd(entries);
+    while (const dirent* entry = readdir(entries)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) {
+            continue;
+        }
+        struct stat facts {};
+        if (fstatat(fd, name, &facts, AT_SYMLINK_NOFOLLOW) != 0) {
+            continue;
+        }
+        const std::string path = prefix + name;
+        const bool folder = S_ISDIR(facts.st_mode);
+        listing.push_back(TreeEntry{
+            path, folder, folder ? 0 : static_cast<std::uint64_t>(facts.st_size),
+            static_cast<std::int64_t>(facts.st_mtim.tv_sec) * 1000000000 + facts.st_mtim.tv_nsec});
+        if (!folder) {
+            continue;
+        }
+        const int below = openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (below < 0) {
+            continue;
+        }
+        if (DIR* inner = fdopendir(below)) {
+            ListBelow(inner, path + "/", listing);
+        } else {
+            close(below);
+        }
+    }
+    closedir(entries);
+}
+
+}  // namespace
+
+TreeListing ListTree(const std::string& folder) {
+    TreeListing listing;
+    DIR* entries = opendir(folder.c_str());
+    if (entries == nullptr) {
+        listing.failure = std::strerror(LastError());
+        return listing;
+    }
+    ListBelow(entries, std::string(), listing.entries);
+    return listing;
+}
+
 std::optional<FolderRefusal> RefuseFolder(const std::string& folder) {
     struct stat facts {};
     if (stat(folder.c_str(), &facts) != 0) {

@@ -5,6 +5,7 @@
 // read must never pass for one that is not there), a folder's names, a path's canonical form.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,22 @@ struct FolderListing {
     std::string failure;  // empty when the folder was listed
 };
 FolderListing ListFolder(const std::string& folder);
+
+// Everything below folder, each file and folder by its path relative to folder ('/' between
+// names), a file with its size and the time it was last modified; a link is listed as a file of
+// its own, never followed. What lies below and cannot be listed is passed over; failure says why
+// folder itself cannot be listed, where it cannot.
+struct TreeEntry {
+    std::string path;
+    bool folder = false;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds since the epoch
+};
+struct TreeListing {
+    std::vector<TreeEntry> entries;
+    std::string failure;  // empty when the folder was listed
+};
+TreeListing ListTree(const std::string& folder);
 
 // Why folder cannot be opened as a compilation's folder (missing, no folder, not to be entered), in
 // the terms EnterFolder uses; none where it can. The current folder stays as it is.

@@ -255,6 +255,8 @@ public:
     bool IsValid() const { return handle != nullptr; }
     // Blocks the calling thread until the process has ended.
     void Wait();
+    // The backend's own handle of the process, for the backend's services; null where invalid.
+    const Impl* GetImpl() const { return handle.get(); }
 
 private:
     Handle handle;

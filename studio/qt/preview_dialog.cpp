@@ -1,14 +1,10 @@
 #include "studio/qt/preview_dialog.h"
 
-#include <cstdlib>
-
 #include "core/ini/launcher_keys.h"
 #include "core/ini/launcher_values.h"
 #include "core/ini/profile_parser.h"
-#include "core/start/start_plan.h"
-#include "host/disk_files.h"
 #include "res/resource.h"
-#include "ui/posix/process_posix.h"
+#include "studio/qt/slot_try.h"
 #include "ui/qt/embedded_dialog_qt.h"
 
 namespace pelldrake::studio {
@@ -31,6 +27,7 @@ PreviewDialog::PreviewDialog(std::shared_ptr<const PreviewSource> source)
     : LauncherDialog(nullptr, SourceOf(source)), source(std::move(source)) {}
 
 void PreviewDialog::ShowIn(QWidget* host) {
+    this->host = host;
     ui::qt::OpenEmbedded(*this, IDD_LAUNCHER, host, [this] { return OnInitDialog(); });
 }
 
@@ -44,16 +41,8 @@ bool PreviewDialog::TrySlot(int slot) {
             return ParseProfileString(source->iniBytes, keys::kSection, key);
         },
         slot);
-    const HostStartPlan plan =
-        PlanGameStart(DiskFiles(), entry, source->baseDir, std::getenv("PATH"));
-    if (!plan.start) {
-        ui::platform::ShowMessage(plan.problem, "Pelldrake Studio", ui::MessageIcon::Stop);
-        return false;
-    }
-    // Detached, so that several tries may run and the studio may close while they do.
-    const ui::posix::StartResult started =
-        ui::posix::StartDetached(plan.start->program, plan.start->arguments, plan.start->directory);
-    return started.process.IsValid();
+    // Watched by the host, which outlives this preview: it is shown anew at every edit.
+    return SlotTry::Start(host, slot, entry, source->baseDir);
 }
 
 void PreviewDialog::OnCommand(int id) {

@@ -27,8 +27,9 @@ public:
     void ShowIn(QWidget* host);
     void Close();
 
-    // Starts slot as the Linux launcher would, without waiting for it; false where nothing
-    // could be started (the user has been told why).
+    // Starts slot as the Linux launcher would, without waiting for it, and offers to take away
+    // what it added to the compilation's folder once it has ended; false where nothing could be
+    // started (the user has been told why).
     bool TrySlot(int slot);
 
 protected:
@@ -36,6 +37,7 @@ protected:
 
 private:
     std::shared_ptr<const PreviewSource> source;
+    QWidget* host = nullptr;
 };
 
 }  // namespace pelldrake::studio

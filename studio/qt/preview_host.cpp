@@ -7,6 +7,12 @@
 
 namespace pelldrake::studio {
 
+namespace {
+
+constexpr const char* kPreviewName = "Preview of the launcher";
+
+}  // namespace
+
 PreviewHost::PreviewHost(QWidget* parent) : QWidget(parent) {}
 
 PreviewHost::~PreviewHost() {
@@ -23,6 +29,9 @@ void PreviewHost::Show(const PreviewSource& source) {
     dialog->ShowIn(this);
     if (QWidget* window = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         setFixedSize(window->size());
+        // A screen reader names the dialog inside the studio's window by what it is here, not by
+        // the compilation's caption, which only a window of its own shows.
+        window->setAccessibleName(kPreviewName);
     }
     // The preview's Start buttons try a slot: a screen reader tells them apart by the slot.
     for (int slot = 1; slot <= 7; ++slot) {

@@ -106,6 +106,9 @@ QWidget* StudioWindow::BuildFormArea() {
     scroll->setWidgetResizable(true);
     // The form scrolls down, never across.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes from the preview's last control to the form's first field, not to a stop of no
+    // name between them: the form scrolls to whichever field has the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setMinimumWidth(form->sizeHint().width() +
                             scroll->verticalScrollBar()->sizeHint().width() +
                             2 * scroll->frameWidth());

@@ -111,6 +111,10 @@ accept_proposal
 echo "Saved: no error to warn of, so no question."
 keys_to "$changed" ctrl+s
 studio_window=$(wait_for_window "$saved" 10) || fail "the compilation was not saved"
+# The launcher opens with the keyboard on its first Start button, which shows it: the preview
+# shows it while the keyboard is there too. From the manual's field back past the compilation's
+# name into the preview: its check box, Beenden, Handbuch, the second and the first Start button.
+keys_to "$saved" alt+m shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
 import -window "$studio_window" "$work/studio.png"
 [ -z "$shots" ] || cp "$work/studio.png" "$shots/studio.png"
 

@@ -319,18 +319,29 @@ TEST_F(StudioTest, AFolderThatCannotBeWrittenOpensReadOnlyAndSavesACopyThatCan) 
 
 // The preview is the launcher's own dialog on the unsaved values: once they are saved, the
 // launcher started in the folder shows the very same pixels.
+// The preview's button of that accessible name.
+QPushButton* PreviewButton(StudioWindow& window, const QString& name) {
+    for (QPushButton* button : window.Preview().findChildren<QPushButton*>()) {
+        if (button->accessibleName() == name) {
+            return button;
+        }
+    }
+    ADD_FAILURE() << "no button " << name.toStdString() << " in the preview";
+    return nullptr;
+}
+
 TEST_F(StudioTest, ThePreviewShowsPixelForPixelWhatTheLauncherShowsOnceSaved) {
     ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
     Type("Slot 2 title", QString::fromUtf8("Ein anderer Titel f\xC3\xBCr Slot zwei"));
     Type("Compilation name", "Gespeichert");
     MessageBoxAnswer saveAnyway(QMessageBox::Save);
     ASSERT_TRUE(window.Files().Save());
-    // The launcher opens with the focus rectangle on its first Start button; the preview, while
-    // the user works in the form, shows the same.
+    // The launcher opens with the focus rectangle on its first Start button; the preview shows
+    // the same while the user has tabbed to that button.
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    Field("Compilation name")->setFocus(Qt::MouseFocusReason);
+    PreviewButton(window, "Try slot 1")->setFocus(Qt::TabFocusReason);
     const QImage preview = ui::testing::GrabDialog(*window.Preview().Dialog());
 
     // The launcher as it runs: started in the compilation's folder, the only window on the
@@ -753,6 +764,96 @@ TEST_F(StudioTest, AScreenReaderTellsEveryControlApart) {
                                  "Try slot 3", "Move up slot 2"}) {
         EXPECT_TRUE(names.contains(expected)) << expected << " in " << names.join(", ").toStdString();
     }
+}
+
+// A control's name as a screen reader says it: a box's is its label's.
+QString ScreenReaderName(QWidget* widget) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+    if (control == nullptr) {
+        return QString();
+    }
+    if (qobject_cast<QComboBox*>(widget) != nullptr) {
+        const auto labels = control->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
+    }
+    return control->text(QAccessible::Name);
+}
+
+// The preview is a dialog of its own name to a screen reader, and Tab, all the way round the
+// window from the preview's check box, stops only where a name says what is there: next at the
+// form's first field.
+TEST_F(StudioTest, ThePreviewIsNamedAndTabMeetsNoStopWithoutAName) {
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* dialog = window.Preview().findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(dialog, nullptr);
+    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(dialog);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->role(), QAccessible::Dialog);
+    EXPECT_EQ(preview->text(QAccessible::Name), "Preview of the launcher");
+
+    QWidget* checkBox = nullptr;
+    for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+        if (ScreenReaderName(widget) == "Launcher beim Starten schlie\u00dfen") {
+            checkBox = widget;
+        }
+    }
+    ASSERT_NE(checkBox, nullptr);
+    checkBox->setFocus(Qt::TabFocusReason);
+    QStringList stops;
+    for (int step = 0; step < 200; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (focused == checkBox) {
+            break;
+        }
+        stops << ScreenReaderName(focused);
+        EXPECT_FALSE(stops.back().isEmpty())
+            << focused->metaObject()->className() << " after " << stops.join(", ").toStdString();
+    }
+    ASSERT_FALSE(stops.isEmpty());
+    EXPECT_EQ(stops.front(), "Compilation name");
+    EXPECT_TRUE(stops.contains("Try slot 1")) << stops.join(", ").toStdString();
+}
+
+// The preview's buttons show the focus rectangle only while the keyboard is in the preview: while
+// the user types in the form, none looks as if the keys went to it.
+TEST_F(StudioTest, ThePreviewShowsTheFocusOnlyWhileItHasTheKeyboard) {
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto shown = [&] { return ui::testing::GrabDialog(*window.Preview().Dialog()); };
+
+    Field("Compilation name")->setFocus(Qt::MouseFocusReason);
+    const QImage typing = shown();
+    QPushButton* start = PreviewButton(window, "Try slot 1");
+    ASSERT_NE(start, nullptr);
+    start->setFocus(Qt::TabFocusReason);
+    const QImage focused = shown();
+    Field("Compilation name")->setFocus(Qt::MouseFocusReason);
+    const QImage typingAgain = shown();
+
+    EXPECT_EQ(typing, typingAgain);
+    ASSERT_EQ(typing.size(), focused.size());
+    // The focus shows on the focused button, and nowhere else (the picture has the screen's
+    // pixels, more than one a logical pixel on a denser screen).
+    const QRect button = start->geometry();
+    const qreal ratio = typing.width() / static_cast<qreal>(window.Preview().width());
+    int differing = 0;
+    for (int y = 0; y < typing.height(); ++y) {
+        for (int x = 0; x < typing.width(); ++x) {
+            if (typing.pixel(x, y) != focused.pixel(x, y)) {
+                ++differing;
+                EXPECT_TRUE(button.contains(static_cast<int>(x / ratio), static_cast<int>(y / ratio)))
+                    << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(differing, 0);
 }
 
 // The preview is shown anew after every key; the keys still go where the user types.

@@ -1,5 +1,6 @@
 #include "host/disk_reads_posix.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -46,7 +47,8 @@ TEST(ReadWholeFile, ReadsAFileWholeOrSaysWhyNot) {
         EXPECT_EQ(file.why, c.why) << c.name << " " << c.limit;
     }
     EXPECT_EQ(ReadWholeFile((folder.Root() / "big.ini").string(), 64u << 20).why, "");
-    std::ofstream(folder.Root() / "limit.ini", std::ios::binary) << std::string((1u << 20) + 1, 'y');
+    std::ofstream(folder.Root() / "limit.ini", std::ios::binary)
+        << std::string((1u << 20) + 1, 'y');
     EXPECT_EQ(ReadWholeFile((folder.Root() / "limit.ini").string(), 1u << 20).why,
               "it is larger than 1 MiB");
 }
@@ -75,6 +77,34 @@ TEST(ListFolder, ListsOrSaysWhyNot) {
     EXPECT_EQ(listing.names, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(listing.failure, "");
     EXPECT_EQ(ListFolder((folder.Root() / "none").string()).failure, "No such file or directory");
+}
+
+TEST(ListTree, ListsEverythingBelowWithSizesAndTimesWithoutFollowingLinks) {
+    test_support::ScratchFolder folder("pelldrake-tree-");
+    const fs::path root = folder.Root();
+    fs::create_directories(root / "KROETE/SAVES");
+    std::ofstream(root / "KROETE/KROETE.COM", std::ios::binary) << "\xC3";
+    std::ofstream(root / "KROETE/SAVES/1.SAV", std::ios::binary) << "12345";
+    std::ofstream(root / "Pelldrake.ini", std::ios::binary) << "[Launcher]";
+    // A link to the folder above would list the folder again and again if it were followed.
+    fs::create_directory_symlink("..", root / "KROETE/up");
+    const timespec times[2] = {{0, UTIME_OMIT}, {1700000000, 123456789}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (root / "Pelldrake.ini").c_str(), times, 0), 0);
+
+    TreeListing listing = ListTree(root.string());
+    EXPECT_EQ(listing.failure, "");
+    std::sort(listing.entries.begin(), listing.entries.end(),
+              [](const TreeEntry& a, const TreeEntry& b) { return a.path < b.path; });
+    std::vector<std::string> shown;
+    for (const TreeEntry& entry : listing.entries) {
+        shown.push_back(entry.path + (entry.folder ? "/" : " " + std::to_string(entry.size)));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"KROETE/", "KROETE/KROETE.COM 1", "KROETE/SAVES/",
+                                               "KROETE/SAVES/1.SAV 5", "KROETE/up 2",
+                                               "Pelldrake.ini 10"}));
+    EXPECT_EQ(listing.entries.back().modified, 1700000000123456789);
+
+    EXPECT_EQ(ListTree((root / "none").string()).failure, "No such file or directory");
 }
 
 }  // namespace

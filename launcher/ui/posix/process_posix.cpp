@@ -278,6 +278,20 @@ StartResult StartDetached(const std::string& program, const std::vector<std::str
     return result;
 }
 
+int OpenEndNotice(const Process& process) {
+    const Process::Impl* impl = process.GetImpl();
+    if (impl == nullptr || impl->reaped) {
+        errno = ESRCH;
+        return -1;
+    }
+#ifdef SYS_pidfd_open
+    return static_cast<int>(syscall(SYS_pidfd_open, impl->pid, 0));
+#else
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
 bool HelperFailedAtOnce(pid_t watcher) {
     int status = 0;
     while (waitpid(watcher, &status, 0) < 0) {

@@ -32,6 +32,12 @@ StartResult StartDetached(const std::string& program, const std::vector<std::str
                           const std::string& directory,
                           std::chrono::milliseconds watchFor = std::chrono::milliseconds(0));
 
+// A descriptor that becomes readable once the process has ended (a pidfd, the caller's to
+// close), so that a program's end can be awaited in an event loop; Wait then returns at once.
+// -1 where there is none, with errno: ESRCH where the process has ended already and was not our
+// child, anything else where this system cannot give one.
+int OpenEndNotice(const Process& process);
+
 // Waits for the watcher of a watched start (and reaps it): true when the program ended with a
 // failure (a status other than 0, or a signal) while it was watched.
 bool HelperFailedAtOnce(pid_t watcher);

@@ -15,6 +15,16 @@ namespace pelldrake::ui::qt {
 
 namespace {
 
+// Whether widget is on a dialog shown inside another window (the studio's preview).
+bool OnEmbeddedDialog(const QWidget* widget) {
+    for (const QWidget* parent = widget; parent != nullptr; parent = parent->parentWidget()) {
+        if (const auto* dialog = dynamic_cast<const DialogWindow*>(parent)) {
+            return !dialog->isWindow();
+        }
+    }
+    return false;
+}
+
 // The control that holds the focus of the dialog widget is on: its window's focus widget, or,
 // for a dialog shown inside another window, the control it holds itself.
 const QWidget* DialogFocusWidget(const QWidget* widget) {
@@ -58,6 +68,11 @@ bool LooksDefault(const QStyleOptionButton& option, const QWidget* widget) {
 bool HoldsDialogFocus(const QStyleOption& option, const QWidget* widget) {
     if (option.state & QStyle::State_HasFocus) {
         return true;
+    }
+    // A dialog inside another window is one part of that window's keyboard: while the user types
+    // elsewhere in the window, no control of the dialog may look as if the keys went to it.
+    if (OnEmbeddedDialog(widget)) {
+        return false;
     }
     const QWidget* active = QApplication::activeWindow();
     return widget != nullptr && widget->isVisible() && DialogFocusWidget(widget) == widget &&

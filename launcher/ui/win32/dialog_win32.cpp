@@ -69,6 +69,55 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     }
 }
 
+// The keys whose press gives a dialog's command: Return and Escape through the dialog manager,
+// Space through the focused button (pressed on its key's press, clicked on its release).
+bool IsCommandKey(UINT message, WPARAM key) {
+    if (message == WM_KEYDOWN) {
+        return key == VK_RETURN || key == VK_ESCAPE || key == VK_SPACE;
+    }
+    return message == WM_CHAR && (key == '\r' || key == 0x1B || key == ' ');
+}
+
+// A key held down since before the dialog had the keyboard - Return that ended the game in
+// DOSBox, say - reaches the launcher shown again as the keyboard's repeats of it, each marked as
+// such (the key was down before the message). The dialog manager takes every one of them for a
+// press and would start the game again at once, or end the launcher; its own modal loop hands each
+// message to this filter first, which passes them over, so that one key gives one command. The
+// key's release then finds no button pressed.
+LRESULT CALLBACK HeldKeyFilter(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const MSG*>(lParam);
+    constexpr LPARAM kKeyWasDown = LPARAM{1} << 30;
+    if (code == MSGF_DIALOGBOX && message != nullptr &&
+        IsCommandKey(message->message, message->wParam) && (message->lParam & kKeyWasDown) != 0 &&
+        win32::DialogOfWindow(GetAncestor(message->hwnd, GA_ROOT)) != nullptr) {
+        return 1;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The filter, on this thread while any of our dialogs runs modally (the About box runs inside the
+// launcher's dialog).
+class HeldKeyFilterScope {
+public:
+    HeldKeyFilterScope() {
+        if (depth++ == 0) {
+            hook = SetWindowsHookExA(WH_MSGFILTER, HeldKeyFilter, nullptr, GetCurrentThreadId());
+        }
+    }
+    ~HeldKeyFilterScope() {
+        if (--depth == 0 && hook != nullptr) {
+            UnhookWindowsHookEx(hook);
+            hook = nullptr;
+        }
+    }
+    HeldKeyFilterScope(const HeldKeyFilterScope&) = delete;
+    HeldKeyFilterScope& operator=(const HeldKeyFilterScope&) = delete;
+
+private:
+    static inline int depth = 0;
+    static inline HHOOK hook = nullptr;
+};
+
 HWND Item(const Dialog& dialog, int id) {
     return GetDlgItem(WindowOf(dialog), id);
 }
@@ -115,6 +164,7 @@ int Dialog::DoModal() {
     // The dialog manager disables the owner while the dialog is open.
     Dialog* ownerDialog = Owner();
     HWND owner = ownerDialog != nullptr ? WindowOf(*ownerDialog) : nullptr;
+    const HeldKeyFilterScope heldKeys;
     return static_cast<int>(DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId),
                                             owner, DialogProcedure,
                                             reinterpret_cast<LPARAM>(this)));

@@ -2,6 +2,8 @@
 // mixed case, its dialog read and clicked from this process through the window system, the
 // games and the emulator replaced by a stand-in that records how it was started.
 #include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +222,150 @@ INSTANTIATE_TEST_SUITE_P(
                                      PostMessageA(focus, WM_KEYUP, VK_ESCAPE, 0xC0000001);
                                  }}),
     [](const ::testing::TestParamInfo<EndingCase>& info) { return std::string(info.param.name); });
+
+// ---- keys held down ----
+
+// The key's messages as the keyboard gives them to the launcher's focused control (its dialog
+// where none is focused): a key pressed, each of its repeats (the previous-state bit set) while
+// it is held, and its release.
+constexpr LPARAM kPressed = 0x00000001;
+constexpr LPARAM kRepeated = 0x40000001;
+constexpr LPARAM kReleased = static_cast<LPARAM>(0xC0000001u);
+
+HWND FocusOf(HWND dialog) {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &thread);
+    return thread.hwndFocus != nullptr && IsChild(dialog, thread.hwndFocus) ? thread.hwndFocus
+                                                                            : dialog;
+}
+
+void PostKey(HWND dialog, WPARAM key, LPARAM state) {
+    PostMessageA(FocusOf(dialog), state == kReleased ? WM_KEYUP : WM_KEYDOWN, key, state);
+}
+
+// Once the launcher has handled every message posted to it before (or has ended): a click on its
+// check box posted after them, and seen.
+bool HandledEverythingPosted(const Launcher& launcher, HWND dialog) {
+    Click(dialog, IDC_CLOSE_ON_START);
+    return WaitUntil([&] { return launcher.HasEnded() || IsChecked(dialog, IDC_CLOSE_ON_START); });
+}
+
+// The launcher's dialog once it has the keyboard, its first Start button focused, as it opens.
+HWND WaitForKeyboard(const Launcher& launcher) {
+    HWND dialog = launcher.WaitForMainDialog();
+    if (dialog == nullptr ||
+        !WaitUntil([&] { return FocusOf(dialog) == GetDlgItem(dialog, IDC_START1); })) {
+        return nullptr;
+    }
+    return dialog;
+}
+
+// Tab to the second Start button, which the dialog manager then makes its default push button,
+// as a click or a Tab does: Return presses it. (The first Start button, focused as the dialog
+// opens, is not the default: Return there gives IDOK.)
+bool FocusSecondStartButton(HWND dialog) {
+    PostKey(dialog, VK_TAB, kPressed);
+    PostKey(dialog, VK_TAB, kReleased);
+    return WaitUntil([&] { return FocusOf(dialog) == GetDlgItem(dialog, IDC_START2); });
+}
+
+// The programs of that file name the launcher started that are still running.
+int RunningStartsOf(const Launcher& launcher, const std::string& fileName) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    int count = 0;
+    for (BOOL more = Process32First(snapshot, &entry); more;
+         more = Process32Next(snapshot, &entry)) {
+        count += entry.th32ParentProcessID == launcher.Id() &&
+                 _stricmp(entry.szExeFile, fileName.c_str()) == 0;
+    }
+    CloseHandle(snapshot);
+    return count;
+}
+
+TEST_F(PelldrakeE2E, AHeldReturnStartsTheFocusedGameOnce) {
+    compilation.WriteIni("[Launcher]\r\nName=" + name +
+                         "\r\nNumButtons=2\r\nGame2Path=Space Game\r\nGame2Exe=game.exe\r\n");
+    BuiltLauncher launcher(root);
+    HWND dialog = WaitForKeyboard(launcher);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(FocusSecondStartButton(dialog));
+
+    // The games started stay running, so that each start is seen.
+    ui::testing::Hold(game);
+    PostKey(dialog, VK_RETURN, kPressed);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        PostKey(dialog, VK_RETURN, kRepeated);
+    }
+    PostKey(dialog, VK_RETURN, kReleased);
+    ASSERT_TRUE(HandledEverythingPosted(launcher, dialog));
+    EXPECT_EQ(RunningStartsOf(launcher, "game.exe"), 1);
+    ui::testing::Release(game);
+    EXPECT_EQ(WaitForStartRecords(game, 1).size(), 1u);
+    EXPECT_FALSE(launcher.HasEnded());
+}
+
+// Return held down to leave the DOS game: the launcher shown again receives the key's repeats,
+// and the key's release. No second game starts, the launcher stays.
+TEST_F(PelldrakeE2E, AReturnStillHeldWhenTheLauncherShowsAgainStartsNothing) {
+    BuiltLauncher launcher(root);
+    HWND dialog = WaitForKeyboard(launcher);
+    ASSERT_NE(dialog, nullptr);
+    // The DOS game's.
+    ASSERT_TRUE(FocusSecondStartButton(dialog));
+
+    ui::testing::Hold(emulator);
+    PostKey(dialog, VK_RETURN, kPressed);
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(ui::testing::StartedMarker(emulator)); }));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog); }));
+    ui::testing::Release(emulator);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(dialog) != FALSE; }));
+
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        PostKey(dialog, VK_RETURN, kRepeated);
+    }
+    PostKey(dialog, VK_RETURN, kReleased);
+    ASSERT_TRUE(HandledEverythingPosted(launcher, dialog));
+    EXPECT_EQ(ReadStartRecords(emulator).size(), 1u);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_FALSE(launcher.HasEnded());
+}
+
+struct HeldKeyCase {
+    const char* name;
+    WPARAM key;
+};
+
+class HeldKey : public PelldrakeE2E, public ::testing::WithParamInterface<HeldKeyCase> {};
+
+// A key held down since before the launcher had the keyboard reaches it as repeats alone, then
+// its release: none of them is a press, so nothing starts and the launcher does not end.
+TEST_P(HeldKey, GivesNoCommandWhereOnlyItsRepeatsArrive) {
+    BuiltLauncher launcher(root);
+    HWND dialog = WaitForKeyboard(launcher);
+    ASSERT_NE(dialog, nullptr);
+
+    ui::testing::Hold(game);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        PostKey(dialog, GetParam().key, kRepeated);
+    }
+    PostKey(dialog, GetParam().key, kReleased);
+    ASSERT_TRUE(HandledEverythingPosted(launcher, dialog));
+    EXPECT_EQ(RunningStartsOf(launcher, "game.exe"), 0);
+    ui::testing::Release(game);
+    EXPECT_FALSE(launcher.HasEnded());
+    EXPECT_TRUE(IsWindowVisible(dialog));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKey,
+                         ::testing::Values(HeldKeyCase{"return", VK_RETURN},
+                                           HeldKeyCase{"escape", VK_ESCAPE},
+                                           HeldKeyCase{"space", VK_SPACE}),
+                         [](const ::testing::TestParamInfo<HeldKeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PelldrakeE2E, DirectStartRunsTheGameInItsFolderWithItsParameters) {
     BuiltLauncher launcher(root);
