@@ -42,7 +42,7 @@ bool PreviewDialog::TrySlot(int slot) {
         },
         slot);
     // Watched by the host, which outlives this preview: it is shown anew at every edit.
-    return SlotTry::Start(host, slot, entry, source->baseDir);
+    return SlotTry::Start(host, slot, entry, source->baseDir, source->madeByStudio);
 }
 
 void PreviewDialog::OnCommand(int id) {

@@ -5,6 +5,7 @@
 // launcher would start it, in the background.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@ struct PreviewSource {
     std::string baseDir;
     std::string iniBytes;
     std::string pictureBytes;
+    // Whether the studio itself made the file or folder at path (absolute) - a save, a game
+    // copied in - so that what a tried game wrote meanwhile is not taken to include it.
+    std::function<bool(const std::string& path)> madeByStudio;
 };
 
 class PreviewDialog : public ui::LauncherDialog {

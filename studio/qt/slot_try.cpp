@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <cerrno>
 
 #include "core/ini/launcher_values.h"
@@ -60,7 +61,8 @@ ui::Process StartAsTheLauncher(const GameEntry& entry, const std::string& baseDi
 
 }  // namespace
 
-bool SlotTry::Start(QWidget* owner, int slot, const GameEntry& entry, const std::string& baseDir) {
+bool SlotTry::Start(QWidget* owner, int slot, const GameEntry& entry, const std::string& baseDir,
+                    std::function<bool(const std::string& path)> madeByStudio) {
     // Listed before the start, so that whatever the game writes from its first moment is seen.
     std::vector<ListedEntry> before = ListCompilation(baseDir);
     ui::Process process = StartAsTheLauncher(entry, baseDir);
@@ -72,17 +74,20 @@ bool SlotTry::Start(QWidget* owner, int slot, const GameEntry& entry, const std:
         // Without a way to learn of the game's end, its files are not looked at.
         return true;
     }
-    new SlotTry(owner, slot, baseDir, std::move(before), std::move(process), endNotice);
+    new SlotTry(owner, slot, baseDir, std::move(before), std::move(madeByStudio),
+                std::move(process), endNotice);
     return true;
 }
 
 SlotTry::SlotTry(QWidget* owner, int slot, std::string folder, std::vector<ListedEntry> before,
-                 ui::Process process, int endNotice)
+                 std::function<bool(const std::string& path)> madeByStudio, ui::Process process,
+                 int endNotice)
     : QObject(owner),
       owner(owner),
       slot(slot),
       folder(std::move(folder)),
       before(std::move(before)),
+      madeByStudio(std::move(madeByStudio)),
       process(std::move(process)),
       endNotice(endNotice) {
     if (endNotice < 0) {
@@ -108,7 +113,17 @@ void SlotTry::Ended() {
     // It has ended: this only reaps an emulator, which is our child.
     process.Wait();
     const std::vector<ListedEntry> after = ListCompilation(folder);
-    const FolderChanges changes = CompareListings(before, after);
+    FolderChanges changes = CompareListings(before, after);
+    // A save or a copy the studio made while the game ran is the publisher's, not the game's.
+    if (madeByStudio) {
+        for (std::vector<std::string>* paths : {&changes.added, &changes.changed}) {
+            paths->erase(std::remove_if(paths->begin(), paths->end(),
+                                        [this](const std::string& path) {
+                                            return madeByStudio(folder + "/" + path);
+                                        }),
+                         paths->end());
+        }
+    }
     if (changes.None() || owner == nullptr) {
         deleteLater();
         return;

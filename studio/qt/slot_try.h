@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,13 +25,16 @@ public:
     // Starts the game of slot (its values entry) of the compilation in baseDir as the Linux
     // launcher starts it, telling the user what it tells, and watches it while owner lives; false
     // where nothing could be started.
-    static bool Start(QWidget* owner, int slot, const GameEntry& entry, const std::string& baseDir);
+    // What madeByStudio says the studio made itself meanwhile is left out.
+    static bool Start(QWidget* owner, int slot, const GameEntry& entry, const std::string& baseDir,
+                      std::function<bool(const std::string& path)> madeByStudio);
 
     ~SlotTry() override;
 
 private:
     SlotTry(QWidget* owner, int slot, std::string folder, std::vector<ListedEntry> before,
-            ui::Process process, int endNotice);
+            std::function<bool(const std::string& path)> madeByStudio, ui::Process process,
+            int endNotice);
 
     // The program has ended: what it changed is told, and what it added taken away if the user
     // says so.
@@ -40,6 +44,7 @@ private:
     int slot;
     std::string folder;
     std::vector<ListedEntry> before;
+    std::function<bool(const std::string& path)> madeByStudio;
     ui::Process process;
     int endNotice;
     QSocketNotifier* notifier = nullptr;

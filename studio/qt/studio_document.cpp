@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 #include <QUndoCommand>
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <utility>
@@ -209,6 +210,16 @@ void StudioDocument::UndoRemovingCopy() {
         RemoveMade(copied->made);
         copiedIn.removeAll(copied->path);
     }
+}
+
+bool StudioDocument::MadeByStudio(const std::string& path) const {
+    if (path == iniPath || path == picturePath) {
+        return true;
+    }
+    const QString asked = QString::fromStdString(path);
+    return std::any_of(copiedIn.begin(), copiedIn.end(), [&](const QString& copied) {
+        return asked == copied || asked.startsWith(copied + "/");
+    });
 }
 
 void StudioDocument::SetState(const DocumentState& next) {

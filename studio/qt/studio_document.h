@@ -115,6 +115,9 @@ public:
     // What was copied into the compilation since it was opened: kept whatever is undone, and
     // named when the studio closes with unsaved changes.
     const QStringList& CopiedIn() const { return copiedIn; }
+    // Whether the studio writes the file or folder at path (absolute) itself: the INI file, the
+    // picture, and what was copied in, with all it holds.
+    bool MadeByStudio(const std::string& path) const;
     void NoteCopiedIn(const QString& path) { copiedIn << path; }
 
     // Writes the INI file safely, and the imported picture where it changed since the last save.

@@ -130,8 +130,11 @@ void StudioWindow::ShowDocument() {
     // A file in Windows-1252 needs no conversion.
     convert->setEnabled(document.IsOpen() && document.Encoding() != IniEncoding::kWindows1252);
     if (document.IsOpen()) {
-        preview->Show(PreviewSource{document.Folder().toStdString(),
-                                    document.FileToSave().bytes, document.PictureBytes()});
+        preview->Show(PreviewSource{document.Folder().toStdString(), document.FileToSave().bytes,
+                                    document.PictureBytes(),
+                                    [this](const std::string& path) {
+                                        return document.MadeByStudio(path);
+                                    }});
     }
 }
 

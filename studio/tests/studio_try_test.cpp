@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ini/profile_parser.h"
 #include "studio/tests/studio_test_support.h"
 #include "ui/tests/test_platform.h"
 
@@ -157,6 +158,41 @@ TEST_F(StudioTest, TheStudioClosesWhileATriedGameRuns) {
     QTest::qWait(300);
     EXPECT_EQ(none.Answered(), 0);
     EXPECT_TRUE(fs::exists(folder / "Tryout/PLAYED.TXT"));
+}
+
+// What the studio itself writes while a tried game runs - a save, a game copied in - is the
+// publisher's: it is neither listed as the game's nor taken away with what the game added.
+TEST_F(StudioTest, WhatTheStudioWritesWhileAGameRunsIsNotTheGames) {
+    fs::create_directory(folder / "Tryout");
+    WriteFile(folder / "Tryout/hold", "");
+    WriteProgram(folder / "Tryout/play",
+                 "while [ -e hold ]; do sleep 0.05; done\necho played > PLAYED.TXT\n");
+    WriteOneSlot(folder, "play");
+    const fs::path game = scratch.Root() / "Spiel";
+    fs::create_directories(game);
+    WriteFile(game / "index.html", "<html></html>");
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
+    window.show();
+    TrySlot(window, 1);
+
+    {
+        Answers answers({Answer::Path(game), Answer::Proposal()});
+        Click("Add a game from a folder...");
+        ASSERT_EQ(answers.Answered(), 2) << answers.Texts().join("\n").toStdString();
+    }
+    ASSERT_TRUE(document.Save().complete);
+    Answers answers({Answer::Button(QMessageBox::Discard)}, Answers::Only::kMessageBoxes);
+    fs::remove(folder / "Tryout/hold");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.Answered() == 1; }, kPatienceMs));
+    EXPECT_NE(answers.Text().toStdString().find("added to the compilation's folder:\n\n"
+                                                "Tryout/PLAYED.TXT\n\nRemove"),
+              std::string::npos)
+        << answers.Text().toStdString();
+    EXPECT_FALSE(answers.Text().contains("Pelldrake.ini"));
+    EXPECT_FALSE(fs::exists(folder / "Tryout/PLAYED.TXT"));
+    EXPECT_TRUE(fs::exists(folder / "Spiel" / "index.html"));
+    EXPECT_EQ(ParseProfileString(ReadFile(folder / "Pelldrake.ini"), "Launcher", "Game2Path"),
+              "Spiel");
 }
 
 }  // namespace
