@@ -117,7 +117,8 @@ void FileActions::SaveCopy() {
         return;
     }
     CopyProgressDialog progress("Copying the compilation to " + target + "...", &window);
-    const CopyReport copy = document.SaveCopyTo(target, progress.Callback());
+    const CopyReport copy =
+        document.SaveCopyTo(target, [&progress](const CopyRun& run) { return progress.Run(run); });
     if (!copy.message.isEmpty()) {
         Warn(&window, copy.message);
     }
