@@ -28,8 +28,10 @@ struct TreeCopy {
 // What the copy does with an entry it cannot read (or a FIFO or device, which it never reads).
 enum class UnreadEntries { kFail, kLeaveOut };
 
-// Told the bytes copied so far and all there are to copy, often; the copy goes on while it
-// answers true. It may be called from the thread the copy runs on only.
+// Told the bytes copied so far and all there are to copy (0 of 0 while the copy still counts
+// them, after each folder it lists), before each entry and after each chunk of a file (a MiB), so
+// that one large file shows its progress and is cancelled half-way; the copy goes on while it
+// answers true. It is called on the thread the copy runs on, never on another.
 using CopyProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
 // Copies the folder from, with all it holds, into to: a folder the copy makes, or an empty one

@@ -26,9 +26,13 @@ struct Entry {
 };
 
 // Every entry below folder, each folder before what it holds; what cannot be listed is named
-// in unread.
-void Walk(const std::string& folder, const std::string& relative, std::vector<Entry>& entries,
-          std::vector<std::string>& unread) {
+// in unread. Listing a large folder on a slow disc takes its time: the user may cancel it after
+// each folder (false then), told nothing counted yet.
+bool Walk(const std::string& folder, const std::string& relative, std::vector<Entry>& entries,
+          std::vector<std::string>& unread, const CopyProgress& progress) {
+    if (!progress(0, 0)) {
+        return false;
+    }
     const std::string path = JoinHostPath(folder, relative);
     const FolderListing listing = ListFolder(path);
     if (!listing.failure.empty()) {
@@ -42,10 +46,12 @@ void Walk(const std::string& folder, const std::string& relative, std::vector<En
             continue;
         }
         entries.push_back(entry);
-        if (S_ISDIR(entry.facts.st_mode)) {
-            Walk(folder, entry.relative, entries, unread);
+        if (S_ISDIR(entry.facts.st_mode) &&
+            !Walk(folder, entry.relative, entries, unread, progress)) {
+            return false;
         }
     }
+    return true;
 }
 
 // A copy under way: what it has made, so that a copy that does not finish takes it away again.
@@ -195,7 +201,10 @@ TreeCopy CopyTree(const std::string& from, const std::string& to, UnreadEntries 
         return copy;
     }
     std::vector<Entry> entries;
-    Walk(source, "", entries, copy.unread);
+    if (!Walk(source, "", entries, copy.unread, progress)) {
+        copy.outcome = TreeCopy::Outcome::kCancelled;
+        return copy;
+    }
     if (!copy.unread.empty() && unread == UnreadEntries::kFail) {
         copy.why = "cannot read " + copy.unread.front();
         return copy;

@@ -24,7 +24,8 @@ trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
     start_virtual_display
 fi
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/run"
+# The studio's settings (the compilations it opened last) are the run's own, never the user's.
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # The sample, with seven slots: its three and four more of the same games.

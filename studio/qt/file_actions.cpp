@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -33,9 +34,21 @@ void FileActions::Open() {
     if (folder.isEmpty()) {
         return;
     }
+    OpenChosen(folder);
+}
+
+void FileActions::OpenRecent(const QString& folder) {
+    if (!MayDiscardChanges()) {
+        return;
+    }
+    OpenChosen(folder);
+}
+
+void FileActions::OpenChosen(const QString& folder) {
     // A folder without the launcher's INI file is no compilation yet: the studio says so, and
-    // offers to make one there (beside what it holds, replacing nothing).
-    if (!HoldsLauncherIni(DiskFiles(), folder.toStdString())) {
+    // offers to make one there (beside what it holds, replacing nothing). One that is gone is
+    // said to be gone.
+    if (QFileInfo(folder).isDir() && !HoldsLauncherIni(DiskFiles(), folder.toStdString())) {
         const QMessageBox::StandardButton answer =
             Ask(&window,
                 "'" + folder +
@@ -117,7 +130,8 @@ void FileActions::SaveCopy() {
         return;
     }
     CopyProgressDialog progress("Copying the compilation to " + target + "...", &window);
-    const CopyReport copy = document.SaveCopyTo(target, progress.Callback());
+    const CopyReport copy =
+        document.SaveCopyTo(target, [&progress](const CopyRun& run) { return progress.Run(run); });
     if (!copy.message.isEmpty()) {
         Warn(&window, copy.message);
     }

@@ -22,6 +22,9 @@ public:
     void NewCompilation();
     // File, Open...: asks for a folder and opens it, once unsaved changes may go.
     void Open();
+    // File, Open Recent, and the start page: opens folder as Open opens a folder chosen, once
+    // unsaved changes may go.
+    void OpenRecent(const QString& folder);
     // Opens folder, saying why where it cannot; false then.
     bool OpenFolder(const QString& folder);
     // File, Save: saves, after the warnings the user must see; false where not all was written.
@@ -36,6 +39,9 @@ public:
     static QString WindowsProgramsFolder();
 
 private:
+    // Opens folder, chosen by the user: where it holds no compilation, after asking whether to
+    // make one there.
+    void OpenChosen(const QString& folder);
     // Asks for the name and lays a new compilation out in folder, which holds none.
     void MakeCompilationIn(const QString& folder);
 

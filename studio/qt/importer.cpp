@@ -107,9 +107,11 @@ bool Importer::AddGame(const QString& source) {
 std::optional<QString> Importer::CopyIntoCompilation(const QString& source, const QString& name,
                                                      ImportedCopy& copied) {
     const std::string to = JoinHostPath(document.Folder().toStdString(), name.toStdString());
+    const std::string from = source.toStdString();
     CopyProgressDialog progress("Copying " + name + "...", &window);
-    const TreeCopy copy =
-        CopyTree(source.toStdString(), to, UnreadEntries::kFail, progress.Callback());
+    const TreeCopy copy = progress.Run([&from, &to](const CopyProgress& told) {
+        return CopyTree(from, to, UnreadEntries::kFail, told);
+    });
     switch (copy.outcome) {
         case TreeCopy::Outcome::kCopied:
             document.NoteCopiedIn(FromUtf8(to));
@@ -171,7 +173,8 @@ bool Importer::ChooseManualFrom(const QString& file) {
         }
         const std::string to = JoinHostPath(manuals, name);
         CopyProgressDialog progress("Copying " + *chosen + "...", &window);
-        const TreeCopy copy = CopyNewFile(from, to, progress.Callback());
+        const TreeCopy copy = progress.Run(
+            [&from, &to](const CopyProgress& told) { return CopyNewFile(from, to, told); });
         if (copy.outcome != TreeCopy::Outcome::kCopied) {
             if (copy.outcome == TreeCopy::Outcome::kFailed) {
                 Warn(&window, "The manual was not copied: " + FromUtf8(copy.why) + ".");

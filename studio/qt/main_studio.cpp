@@ -1,7 +1,6 @@
-// pelldrake-studio [FOLDER]: the publisher's editor of a compilation, opened on FOLDER, or on a
-// folder the user chooses, or empty where the user chooses none (to make a new one).
+// pelldrake-studio [FOLDER]: the publisher's editor of a compilation, opened on FOLDER, or on its
+// start page (New compilation, Open, the compilations opened last) without one.
 #include <QApplication>
-#include <QFileDialog>
 #include <QPixmap>
 #include <cstdio>
 #include <string>
@@ -24,7 +23,8 @@ std::string Usage() {
     return std::string("Usage: ") + kCommand +
            " [FOLDER]\n"
            "Edits the compilation in FOLDER (its Pelldrake.ini, as the launcher reads it), shows\n"
-           "it as the player will see it and checks it as you type. Without FOLDER, asks for one.\n"
+           "it as the player will see it and checks it as you type. Without FOLDER, opens on a\n"
+           "start page: New compilation, Open, and the compilations opened last.\n"
            "\n"
            "  -h, --help     show this help and end\n"
            "      --version  show the version and end\n";
@@ -70,13 +70,11 @@ int main(int argc, char** argv) {
         pelldrake::ui::qt::LoadResourceImage(IDI_LAUNCHER))));
 
     pelldrake::studio::StudioDocument document;
-    const QString folder = arguments.folder
-                               ? QString::fromStdString(*arguments.folder)
-                               : QFileDialog::getExistingDirectory(nullptr, "Open a compilation");
-    // Without a folder chosen the window opens empty, for File, New compilation. The folder is
-    // opened before the window is made, which then shows it at once.
-    if (!folder.isEmpty()) {
-        if (const std::optional<QString> why = document.Open(folder)) {
+    // Without a folder the window opens on its start page. The folder is opened before the
+    // window is made, which then shows it at once.
+    if (arguments.folder) {
+        if (const std::optional<QString> why =
+                document.Open(QString::fromStdString(*arguments.folder))) {
             std::fprintf(stderr, "%s: cannot open %s\n", kCommand, why->toLocal8Bit().constData());
             return 2;
         }

@@ -355,7 +355,7 @@ SaveReport StudioDocument::Save() {
     return outcome;
 }
 
-CopyReport StudioDocument::SaveCopyTo(const QString& newFolder, const CopyProgress& progress) {
+CopyReport StudioDocument::SaveCopyTo(const QString& newFolder, const CopyRunner& run) {
     const SavedFile& saved = fileToSave;
     if (!saved.refusals.empty()) {
         return CopyReport{false, "No copy was saved: " +
@@ -368,8 +368,11 @@ CopyReport StudioDocument::SaveCopyTo(const QString& newFolder, const CopyProgre
                           "No copy was saved: Pelldrake.ini could not be read, and a copy "
                           "without it would lose it."};
     }
+    const std::string source = folder.toStdString();
     const std::string target = newFolder.toStdString();
-    TreeCopy copy = CopyTree(folder.toStdString(), target, UnreadEntries::kLeaveOut, progress);
+    TreeCopy copy = run([&source, &target](const CopyProgress& progress) {
+        return CopyTree(source, target, UnreadEntries::kLeaveOut, progress);
+    });
     if (copy.outcome == TreeCopy::Outcome::kCancelled) {
         return CopyReport{false, QString()};
     }

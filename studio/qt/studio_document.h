@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <QUndoStack>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -124,8 +125,12 @@ public:
     SaveReport Save();
     // Copies the whole compilation into newFolder (missing or empty, not inside the compilation),
     // with the INI file and the picture as they would be saved, and opens the copy where it is
-    // whole. A copy that fails or is cancelled leaves nothing behind.
-    CopyReport SaveCopyTo(const QString& newFolder, const CopyProgress& progress);
+    // whole. A copy that fails or is cancelled leaves nothing behind. The copy of the folder is
+    // handed to run, which runs it with a progress of its own (on another thread: the copy
+    // touches nothing of the document) and returns what it did.
+    using CopyRunner =
+        std::function<TreeCopy(const std::function<TreeCopy(const CopyProgress&)>& copy)>;
+    CopyReport SaveCopyTo(const QString& newFolder, const CopyRunner& run);
     // Lays out a new compilation called name in folder, which must not hold one, making only what
     // is not there yet, and opens it; the Windows launcher comes from windowsPrograms, where it is
     // not empty. What fails half-way is taken away again.

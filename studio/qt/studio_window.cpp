@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "studio/model/ini_encoding.h"
@@ -17,6 +19,7 @@
 #include "studio/qt/picture_panel.h"
 #include "studio/qt/preview_host.h"
 #include "studio/qt/prompts.h"
+#include "studio/qt/start_page.h"
 
 namespace pelldrake::studio {
 
@@ -47,10 +50,17 @@ StudioWindow::StudioWindow(StudioDocument& document) : document(document) {
     all->addWidget(findingsArea);
     all->setStretchFactor(0, 3);
     all->setStretchFactor(1, 1);
-    setCentralWidget(all);
+    // Where no compilation is open, the start page stands in the form's place.
+    editor = all;
+    startPage = new StartPage(*files);
+    pages = new QStackedWidget;
+    pages->addWidget(startPage);
+    pages->addWidget(editor);
+    setCentralWidget(pages);
 
     connect(&document, &StudioDocument::Changed, this, &StudioWindow::ShowDocument);
     connect(&document.UndoStack(), &QUndoStack::cleanChanged, this, &StudioWindow::ShowTitle);
+    connect(&document.UndoStack(), &QUndoStack::cleanChanged, this, &StudioWindow::NoteRecent);
     ShowDocument();
 }
 
@@ -60,6 +70,9 @@ void StudioWindow::BuildMenus() {
     create->setShortcut(QKeySequence::New);
     QAction* open = file->addAction("&Open...", files, &FileActions::Open);
     open->setShortcut(QKeySequence::Open);
+    openRecent = file->addMenu("Open &Recent");
+    connect(openRecent, &QMenu::aboutToShow, this, &StudioWindow::ShowRecentMenu);
+    ShowRecentMenu();
     save = file->addAction("&Save", files, &FileActions::Save);
     save->setShortcut(QKeySequence::Save);
     saveCopy = file->addAction("Save a &copy to...", files, &FileActions::SaveCopy);
@@ -120,10 +133,43 @@ void StudioWindow::ShowTitle() {
     setWindowTitle((document.IsModified() ? "*" : "") + folder + " - " + kStudioName);
 }
 
+void StudioWindow::NoteRecent() {
+    // Noted as it stands on the disk: its name as saved.
+    if (document.IsOpen() && !document.IsModified()) {
+        recent.Note(document.Folder(),
+                    QString::fromStdString(document.State().compilation.name.value_or("")));
+    }
+}
+
+void StudioWindow::ShowRecentMenu() {
+    openRecent->clear();
+    const QList<RecentCompilation> compilations = RecentCompilations::Read();
+    for (int i = 0; i < compilations.size(); ++i) {
+        const RecentCompilation& entry = compilations[i];
+        const bool missing = !QFileInfo(entry.folder).isDir();
+        QString text = entry.Shown() + (missing ? " (missing)" : "") + " - " + entry.folder;
+        // An & of a name is shown as it is; the number before it is the item's mnemonic.
+        text.replace("&", "&&");
+        QAction* item = openRecent->addAction(QString("&%1 ").arg(i + 1) + text);
+        item->setEnabled(!missing);
+        const QString folder = entry.folder;
+        connect(item, &QAction::triggered, files, [this, folder] { files->OpenRecent(folder); });
+    }
+    if (compilations.isEmpty()) {
+        openRecent->addAction("None yet")->setEnabled(false);
+    }
+}
+
 void StudioWindow::ShowDocument() {
     ShowTitle();
-    // Until a compilation is open or made, there is nothing to edit or save.
-    centralWidget()->setEnabled(document.IsOpen());
+    NoteRecent();
+    // Until a compilation is open or made, there is nothing to edit or save: the start page
+    // offers to make or open one.
+    if (!document.IsOpen()) {
+        startPage->ShowRecent();
+    }
+    pages->setCurrentWidget(document.IsOpen() ? editor : static_cast<QWidget*>(startPage));
+    editor->setEnabled(document.IsOpen());
     previewArea->setVisible(document.IsOpen());
     save->setEnabled(document.IsOpen());
     saveCopy->setEnabled(document.IsOpen() && document.CanCopy());

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end, as a publisher makes a compilation with the studio under a window manager (openbox
-# on Xvfb), by keyboard and mouse: from nothing, a new compilation; the sample's DOS game and its
-# browser game added from their folders; a PNG picture imported, then filled and dragged in the
-# preview with the mouse; a manual chosen; saved. Then, as the player meets it:
+# on Xvfb), by keyboard and mouse: from nothing, a new compilation from the start page; the
+# sample's DOS game and its browser game added from their folders; a PNG picture imported, then
+# filled and dragged in the preview with the mouse; a manual chosen; saved. Then, as the player
+# meets it:
 # - pelldrake-check reports no error;
 # - the preview showed, pixel for pixel, what the Linux launcher shows of the saved compilation;
 # - the Linux launcher runs the DOS game in the real DOSBox;
@@ -75,11 +76,11 @@ accept_proposal() {
 saved="^$compilation - Pelldrake Studio\$"
 changed="^\\*$compilation - Pelldrake Studio\$"
 
-echo "The studio opens; no folder is chosen, and File, New compilation makes one from nothing."
+echo "The studio opens without a folder on its start page, whose New compilation makes one from"
+echo "nothing."
 "$studio" &
 studio=$!
-keys_to "^Open a compilation\$" Escape
-keys_to "^no compilation - Pelldrake Studio\$" ctrl+n
+keys_to "^no compilation - Pelldrake Studio\$" alt+n
 type_to "^A folder for the new compilation\$" "$compilation"
 type_to "^Pelldrake Studio\$" "Studio Sammlung"
 wait_for_window "$saved" >/dev/null || fail "the new compilation did not open"

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -79,6 +80,14 @@ void ReadOnlyFolder::SetImmutable(bool on) {
         ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
     }
     close(descriptor);
+}
+
+PrivateSettings::PrivateSettings(const fs::path& folder) {
+    // The system's settings too, which the user's fall back on.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(folder.string()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       QString::fromStdString((folder / "system").string()));
 }
 
 namespace {

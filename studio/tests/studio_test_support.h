@@ -50,6 +50,13 @@ private:
     std::filesystem::path path;
 };
 
+// From its making on, the studio's settings (the compilations opened last) are kept in folder,
+// never in the user's own.
+class PrivateSettings {
+public:
+    explicit PrivateSettings(const std::filesystem::path& folder);
+};
+
 // How the user answers one dialog.
 struct Answer {
     enum class Kind { kButton, kText, kPath, kCancel, kClose };
@@ -140,6 +147,7 @@ protected:
 
     test_support::ScratchFolder scratch{"pelldrake-studio-"};
     std::filesystem::path folder = scratch.Root() / "compilation";
+    PrivateSettings settings{scratch.Root() / "settings"};
     StudioDocument document;
     StudioWindow window{document};
 };

@@ -180,6 +180,56 @@ TEST_F(CopyTreeTest, AFailedOrCancelledCopyLeavesNothing) {
                                         });
     EXPECT_EQ(cancelled.outcome, TreeCopy::Outcome::kCancelled);
     EXPECT_FALSE(fs::exists(to));
+
+    // Cancelled while the folder is still listed, in its second folder: nothing is made.
+    for (const bool folderThere : {false, true}) {
+        if (folderThere) {
+            fs::create_directory(to);
+        }
+        calls = 0;
+        const TreeCopy listing = CopyTree(from.string(), to.string(), UnreadEntries::kFail,
+                                          [&](std::uint64_t, std::uint64_t total) {
+                                              EXPECT_EQ(total, 0u);
+                                              return ++calls < 2;
+                                          });
+        EXPECT_EQ(listing.outcome, TreeCopy::Outcome::kCancelled);
+        EXPECT_EQ(calls, 2);
+        EXPECT_EQ(fs::exists(to), folderThere);
+        if (folderThere) {
+            EXPECT_TRUE(fs::is_empty(to));
+        }
+    }
+}
+
+// One large file is copied a chunk at a time: each chunk is told, and the copy can be cancelled
+// between any two, half-way through the file, leaving nothing of it.
+TEST_F(CopyTreeTest, OneLargeFileTellsEachChunkAndIsCancelledHalfWay) {
+    const fs::path large = scratch.Root() / "Large" / "DATA.BIN";
+    fs::create_directory(large.parent_path());
+    Write(large, "");
+    fs::resize_file(large, 8 << 20);  // sparse: nothing to write, yet eight chunks to copy
+    fs::create_directory(to.parent_path());
+    const std::uint64_t total = 8 << 20;
+    for (const bool wholeFolder : {true, false}) {
+        std::vector<std::uint64_t> told;
+        const CopyProgress progress = [&](std::uint64_t done, std::uint64_t all) {
+            // 0 of 0 while the folder is listed.
+            EXPECT_TRUE(all == total || (all == 0 && done == 0)) << done << " of " << all;
+            told.push_back(done);
+            return done < (3u << 20);
+        };
+        const fs::path target = wholeFolder ? to : to.parent_path() / "DATA.BIN";
+        const TreeCopy copy =
+            wholeFolder ? CopyTree(large.parent_path().string(), target.string(),
+                                   UnreadEntries::kFail, progress)
+                        : CopyNewFile(large.string(), target.string(), progress);
+        EXPECT_EQ(copy.outcome, TreeCopy::Outcome::kCancelled) << copy.why;
+        EXPECT_FALSE(fs::exists(target));
+        // Told after each chunk of the one file, and asked no more once cancelled.
+        const std::vector<std::uint64_t> chunks = {1 << 20, 2 << 20, 3 << 20};
+        ASSERT_GE(told.size(), chunks.size());
+        EXPECT_EQ(std::vector<std::uint64_t>(told.end() - 3, told.end()), chunks);
+    }
 }
 
 }  // namespace

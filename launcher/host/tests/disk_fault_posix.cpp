@@ -1,6 +1,10 @@
 #include "host/tests/disk_fault_posix.h"
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
 
 #include "host/disk_calls_posix.h"
 
@@ -90,6 +94,86 @@ DiskFault::~DiskFault() {
 
 int DiskFault::Failures() const {
     return fault.failures;
+}
+
+namespace {
+
+// The one gate in force, shared by the thread that opens it and those that wait at it.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int pass = 0;
+    int waiting = 0;
+    bool open = false;
+};
+Gate gate;
+DiskCalls ungated;
+
+// Waits while the gate is shut, once the calls to pass have gone through.
+void WaitAtGate() {
+    std::unique_lock<std::mutex> lock(gate.mutex);
+    if (gate.open) {
+        return;
+    }
+    if (gate.pass > 0) {
+        --gate.pass;
+        return;
+    }
+    ++gate.waiting;
+    gate.changed.notify_all();
+    // A gate nobody opens opens by itself: the test fails, but ends.
+    if (!gate.changed.wait_for(lock, std::chrono::seconds(20), [] { return gate.open; })) {
+        gate.open = true;
+    }
+    --gate.waiting;
+    gate.changed.notify_all();
+}
+
+}  // namespace
+
+DiskGate::DiskGate(DiskCall call, int pass) {
+    {
+        const std::lock_guard<std::mutex> lock(gate.mutex);
+        gate.pass = pass;
+        gate.waiting = 0;
+        gate.open = false;
+    }
+    ungated = Disk();
+    switch (call) {
+        case DiskCall::kRead:
+            Disk().read = [](int fd, void* buffer, std::size_t size) -> ssize_t {
+                WaitAtGate();
+                return ungated.read(fd, buffer, size);
+            };
+            break;
+        case DiskCall::kWrite:
+            Disk().write = [](int fd, const void* bytes, std::size_t size) -> ssize_t {
+                WaitAtGate();
+                return ungated.write(fd, bytes, size);
+            };
+            break;
+        default:
+            // Only the calls on a file's bytes wait.
+            std::abort();
+    }
+}
+
+DiskGate::~DiskGate() {
+    Open();
+    std::unique_lock<std::mutex> lock(gate.mutex);
+    gate.changed.wait(lock, [] { return gate.waiting == 0; });
+    Disk() = ungated;
+}
+
+bool DiskGate::Holding() const {
+    const std::lock_guard<std::mutex> lock(gate.mutex);
+    return gate.waiting > 0;
+}
+
+void DiskGate::Open() {
+    const std::lock_guard<std::mutex> lock(gate.mutex);
+    gate.open = true;
+    gate.changed.notify_all();
 }
 
 }  // namespace test_support

@@ -23,4 +23,22 @@ public:
     int Failures() const;
 };
 
+// While it lives, the reads or the writes (call: kRead or kWrite) after the first pass of them
+// wait until Open(): a disk that holds a copy half-way, for as long as a test needs to look at
+// it. A call may wait on any thread. So that no test waits for ever, a gate nobody opens opens by
+// itself after twenty seconds.
+class DiskGate {
+public:
+    DiskGate(DiskCall call, int pass);
+    // Opens the gate, and the calls are the system's again once none waits.
+    ~DiskGate();
+    DiskGate(const DiskGate&) = delete;
+    DiskGate& operator=(const DiskGate&) = delete;
+
+    // Whether a call waits at the gate now.
+    bool Holding() const;
+    // Lets the waiting calls through, and all that come after.
+    void Open();
+};
+
 }  // namespace test_support
