@@ -65,7 +65,7 @@ struct HostStart {
     // failures are the game's business.
     std::string helperFailure;
     // The problem helperFailure tells of (Kind::None where it is empty).
-    StartProblem helperCause;
+    StartProblem helperCause{};
 };
 
 // A start that can be made, or the message that says why it cannot.
@@ -73,7 +73,7 @@ struct HostStartPlan {
     std::optional<HostStart> start;
     // The message, in English, and the problem it tells of.
     std::string problem;
-    StartProblem cause;
+    StartProblem cause{};
 };
 
 // The Windows shell's "open" of start: a native program runs in its folder with the parameters
