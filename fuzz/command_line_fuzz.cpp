@@ -28,7 +28,8 @@ std::string Describe(const std::vector<std::string>& arguments) {
 
 bool Same(const LauncherArguments& a, const LauncherArguments& b) {
     return a.action == b.action && a.folder == b.folder && a.options == b.options &&
-           a.problem == b.problem;
+           a.problem == b.problem && a.problemKind == b.problemKind &&
+           a.problemArgument == b.problemArgument;
 }
 
 void CheckParsed(const std::vector<std::string>& arguments,
@@ -40,6 +41,12 @@ void CheckParsed(const std::vector<std::string>& arguments,
                "options for bad usage: " + where);
     FUZZ_CHECK((parsed.action == Action::BadUsage) != parsed.problem.empty(),
                "a problem exactly for bad usage: " + where);
+    FUZZ_CHECK((parsed.action == Action::BadUsage) ==
+                       (parsed.problemKind != LauncherArguments::Problem::None) &&
+                   (parsed.problemKind == LauncherArguments::Problem::None ||
+                    std::find(arguments.begin(), arguments.end(), parsed.problemArgument) !=
+                        arguments.end()),
+               "a problem's kind for bad usage only, about an argument given: " + where);
     const auto end = std::find(arguments.begin(), arguments.end(), "--");
     for (const std::string& option : parsed.options) {
         FUZZ_CHECK(std::find(programOptions.begin(), programOptions.end(), option) !=
@@ -102,8 +109,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         pelldrake::ParseLauncherArguments(arguments, kCheckOptions)),
                    "launcher and check differ on " + Describe(arguments));
     }
-    const std::string program = input.Bytes(16);
-    FUZZ_CHECK(pelldrake::LauncherUsage(program).find("Usage: " + program + " [FOLDER]") == 0,
-               "usage of " + program);
     return 0;
 }

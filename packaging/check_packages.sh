@@ -2,8 +2,9 @@
 # Checks the release packages as a player's and a publisher's machine would meet them: the
 # Debian package's files, its dependencies, its copyright file, lintian, desktop-file-validate and
 # appstreamcli; the launcher run from the unpacked package with a compilation folder as its
-# argument; the Windows zip's files, that they are the stripped i686 programs, that they import
-# only what Windows XP has, and that the licence and the third-party notices go with them.
+# argument, and speaking German where the desktop does; the Windows zip's files, that they are
+# the stripped i686 programs, that they import only what Windows XP has, and that the licence and
+# the third-party notices go with them.
 # Usage: check_packages.sh DEB ZIP SAMPLE_COMPILATION
 set -euo pipefail
 deb=$(realpath "$1")
@@ -18,7 +19,7 @@ fail() {
 }
 
 echo "The Debian package holds the commands, the desktop entries, their icons and AppStream"
-echo "metadata, man pages and docs."
+echo "metadata, man pages, docs and the launcher's German texts."
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$work/files"
 for file in usr/bin/pelldrake usr/bin/pelldrake-check usr/bin/pelldrake-studio usr/bin/plyshift \
     usr/share/applications/pelldrake.desktop usr/share/applications/pelldrake-studio.desktop \
@@ -31,17 +32,19 @@ for file in usr/bin/pelldrake usr/bin/pelldrake-check usr/bin/pelldrake-studio u
     usr/share/pelldrake/windows/Pelldrake.exe usr/share/pelldrake/windows/PelldrakeCheck.exe \
     usr/share/pelldrake/windows/Plyshift.exe usr/share/doc/pelldrake/copyright \
     usr/share/doc/pelldrake/THIRD-PARTY-NOTICES.txt usr/share/doc/pelldrake/changelog.Debian.gz \
-    usr/share/doc/pelldrake/README; do
+    usr/share/doc/pelldrake/README usr/share/pelldrake/translations/pelldrake_de.qm; do
     grep -qx "$file" "$work/files" || fail "$file is not in the package"
 done
 
-echo "It depends on what the programs load, recommends DOSBox and xdg-utils, suggests Wine."
+echo "It depends on what the programs load, recommends DOSBox, xdg-utils and Qt's own"
+echo "translations, suggests Wine."
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in qt6-qpa-plugins libqt6widgets6 libc6; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ "$depends" != *wine* ]] || fail "Depends pulls Wine in: $depends"
-[ "$(dpkg-deb -f "$deb" Recommends)" = "dosbox, xdg-utils" ] || fail "Recommends"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "dosbox, xdg-utils, qt6-translations-l10n" ] ||
+    fail "Recommends"
 [ "$(dpkg-deb -f "$deb" Suggests)" = "wine" ] || fail "Suggests"
 
 echo "lintian finds no error; the desktop entries and their AppStream metadata are valid."
@@ -88,6 +91,10 @@ done
 cmp "$root/packaging/windows/THIRD-PARTY-NOTICES.txt" \
     "$work/tree/usr/share/doc/pelldrake/THIRD-PARTY-NOTICES.txt" ||
     fail "the package's THIRD-PARTY-NOTICES.txt is not the one of the sources"
+
+echo "The unpacked launcher finds its German texts where the package puts them."
+LANGUAGE=de "$work/tree/usr/bin/pelldrake" --help | grep -q '^Aufruf: pelldrake \[ORDNER\]$' ||
+    fail "the unpacked launcher's help is not German under LANGUAGE=de"
 
 echo "The unpacked launcher runs the sample's DOS game from its folder argument."
 "$root/launcher/ui/tests/e2e/linux_e2e.sh" --folder-argument "$work/tree/usr/bin/pelldrake" "$sample"

@@ -10,7 +10,8 @@ set -euo pipefail
 
 sample=(
     cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-    fonts-dejavu-core fonts-liberation2 dosbox nasm xdg-utils
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-liberation2 dosbox
+    nasm xdg-utils
     xvfb xauth x11-utils xdotool imagemagick
 )
 package=(

@@ -6,10 +6,14 @@ namespace pelldrake {
 
 namespace {
 
-LauncherArguments BadUsage(const std::string& problem) {
+LauncherArguments BadUsage(LauncherArguments::Problem kind, const std::string& argument) {
     LauncherArguments parsed;
     parsed.action = LauncherArguments::Action::BadUsage;
-    parsed.problem = problem;
+    parsed.problemKind = kind;
+    parsed.problemArgument = argument;
+    parsed.problem = kind == LauncherArguments::Problem::UnknownOption
+                         ? "unknown option '" + argument + "'"
+                         : "only one folder can be given";
     return parsed;
 }
 
@@ -40,25 +44,14 @@ LauncherArguments ParseLauncherArguments(const std::vector<std::string>& argumen
             parsed.options.push_back(argument);
         } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
             // A folder whose name starts with '-' is named after "--" or as ./-name.
-            return BadUsage("unknown option '" + argument + "'");
+            return BadUsage(LauncherArguments::Problem::UnknownOption, argument);
         } else if (parsed.folder) {
-            return BadUsage("only one folder can be given");
+            return BadUsage(LauncherArguments::Problem::SecondFolder, argument);
         } else {
             parsed.folder = argument;
         }
     }
     return parsed;
-}
-
-std::string LauncherUsage(const std::string& program) {
-    return "Usage: " + program +
-           " [FOLDER]\n"
-           "Shows the games of the compilation in FOLDER (default: the current folder) and starts\n"
-           "them directly or in DOSBox. Without FOLDER, where the current folder holds no\n"
-           "Pelldrake.ini, asks for the compilation's folder.\n"
-           "\n"
-           "  -h, --help     show this help and end\n"
-           "      --version  show the version and end\n";
 }
 
 }  // namespace pelldrake

@@ -20,13 +20,15 @@ struct LauncherArguments {
     std::vector<std::string> options;
     // BadUsage: what is wrong, in a sentence.
     std::string problem;
+    // BadUsage: the same as its kind and the argument it is about, for a program that words it
+    // in its user's language.
+    enum class Problem { None, UnknownOption, SecondFolder };
+    Problem problemKind = Problem::None;
+    std::string problemArgument;
 };
 
 // The arguments after the program's name, for a program whose own options are programOptions.
 LauncherArguments ParseLauncherArguments(const std::vector<std::string>& arguments,
                                          const std::vector<std::string>& programOptions = {});
-
-// The usage text of the command called program.
-std::string LauncherUsage(const std::string& program);
 
 }  // namespace pelldrake

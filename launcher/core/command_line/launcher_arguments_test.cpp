@@ -40,6 +40,31 @@ TEST(ParseLauncherArguments, TakesOneFolderAndTheUsualOptions) {
     }
 }
 
+TEST(ParseLauncherArguments, NamesWhatIsWrongAsAKindAndInASentence) {
+    using Problem = LauncherArguments::Problem;
+    struct Case {
+        std::vector<std::string> arguments;
+        Problem kind;
+        const char* argument;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, Problem::UnknownOption, "--bogus", "unknown option '--bogus'"},
+        {{"/media/cdrom", "-platform", "xcb"},
+         Problem::UnknownOption,
+         "-platform",
+         "unknown option '-platform'"},
+        {{"one", "two", "three"}, Problem::SecondFolder, "two", "only one folder can be given"},
+        {{"one"}, Problem::None, "", ""},
+    };
+    for (const Case& c : cases) {
+        const LauncherArguments parsed = ParseLauncherArguments(c.arguments);
+        EXPECT_EQ(parsed.problemKind, c.kind) << c.problem;
+        EXPECT_EQ(parsed.problemArgument, c.argument) << c.problem;
+        EXPECT_EQ(parsed.problem, c.problem);
+    }
+}
+
 TEST(ParseLauncherArguments, TakesTheProgramsOwnOptions) {
     const std::vector<std::string> own{"--json", "/?"};
     const LauncherArguments both = ParseLauncherArguments({"--json", "C:\\Comp", "/?"}, own);
@@ -50,13 +75,6 @@ TEST(ParseLauncherArguments, TakesTheProgramsOwnOptions) {
     EXPECT_EQ(ParseLauncherArguments({"--", "--json"}, own).folder, "--json");
     EXPECT_EQ(ParseLauncherArguments({"--json"}).action, Action::BadUsage);
     EXPECT_EQ(ParseLauncherArguments({"--jsonx"}, own).action, Action::BadUsage);
-}
-
-TEST(LauncherUsage, NamesTheProgramAndEveryOption) {
-    const std::string usage = LauncherUsage("pelldrake");
-    EXPECT_EQ(usage.rfind("Usage: pelldrake [FOLDER]\n", 0), 0u);
-    EXPECT_NE(usage.find("--help"), std::string::npos);
-    EXPECT_NE(usage.find("--version"), std::string::npos);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "core/start/start_plan.h"
 
+#include "core/files/host_path.h"
 #include "core/start/direct_start_kind.h"
 #include "core/start/dosbox_invocation.h"
-#include "core/files/host_path.h"
 #include "core/start/program_search.h"
 #include "core/text/ascii_case.h"
 #include "core/text/shell_words.h"
@@ -15,64 +15,96 @@ namespace {
 // A DOSBox for Linux in the compilation's emulator folder.
 const std::string kNativeEmulator = std::string(kDosBoxFolder) + "\\dosbox";
 
-// A path as a message shows it; its components may be in either encoding.
-std::string Quoted(const std::string& path) {
-    return "\"" + HostPathText(path) + "\"";
+using Kind = StartProblem::Kind;
+using Opened = StartProblem::Opened;
+
+HostStartPlan Problem(StartProblem cause) {
+    std::string text = StartProblemText(cause);
+    return HostStartPlan{std::nullopt, std::move(text), std::move(cause)};
 }
 
-HostStartPlan Problem(const std::string& text) {
-    return HostStartPlan{std::nullopt, text};
+// A problem, about path where one is given, named as a message shows it: its components may be
+// in either encoding.
+StartProblem About(Kind kind, const std::string& path = std::string()) {
+    StartProblem problem;
+    problem.kind = kind;
+    problem.file = HostPathText(path);
+    return problem;
 }
 
 HostStartPlan Run(const std::string& file, const std::string& program,
                   std::vector<std::string> arguments, const std::string& directory,
-                  std::string helperFailure = std::string()) {
-    return HostStartPlan{
-        HostStart{file, program, std::move(arguments), directory, std::move(helperFailure)},
-        std::string()};
+                  StartProblem helperCause = StartProblem()) {
+    std::string helperFailure =
+        helperCause.kind == Kind::None ? std::string() : StartProblemText(helperCause);
+    return HostStartPlan{HostStart{file, program, std::move(arguments), directory,
+                                   std::move(helperFailure), std::move(helperCause)},
+                         std::string(), StartProblem()};
 }
 
-// The kinds of file a desktop may lack a program for, by extension, and the program a user
-// would install for each.
+// The kinds of file a desktop may lack a program for, by extension.
 struct OpenedKind {
     const char* extensions[5];
-    const char* kind;
-    const char* program;
+    Opened opened;
 };
 constexpr OpenedKind kOpenedKinds[] = {
-    {{".html", ".htm", ".xhtml"}, "web pages", "a web browser"},
-    {{".pdf"}, "PDF documents", "a PDF viewer"},
-    {{".txt", ".nfo", ".diz"}, "text files", "a text editor"},
-    {{".jpg", ".jpeg", ".png", ".gif", ".bmp"}, "pictures", "an image viewer"},
-    {{".doc", ".docx", ".odt", ".rtf"}, "word processor documents", "a word processor"},
+    {{".html", ".htm", ".xhtml"}, Opened::WebPages},
+    {{".pdf"}, Opened::PdfDocuments},
+    {{".txt", ".nfo", ".diz"}, Opened::TextFiles},
+    {{".jpg", ".jpeg", ".png", ".gif", ".bmp"}, Opened::Pictures},
+    {{".doc", ".docx", ".odt", ".rtf"}, Opened::WordProcessorDocuments},
 };
 
 // What the desktop's opener lacks when it ends with a failure at once: a program for the file's
 // kind (or, for a folder, a file manager).
-std::string OpenerFailure(const std::string& file, bool folder) {
-    std::string kind;
-    std::string program;
+StartProblem OpenerFailure(const std::string& file, bool folder) {
+    StartProblem problem = About(Kind::NothingOpens, file);
     if (folder) {
-        kind = "folders";
-        program = "a file manager";
-    } else {
-        const std::string name = HostPathText(file.substr(file.rfind('/') + 1));
-        const std::string::size_type dot = name.rfind('.');
-        const std::string extension = dot == std::string::npos ? "" : LowerAscii(name.substr(dot));
-        for (const OpenedKind& opened : kOpenedKinds) {
-            for (const char* known : opened.extensions) {
-                if (known != nullptr && extension == known) {
-                    kind = opened.kind;
-                    program = opened.program;
-                }
+        problem.opened = Opened::Folders;
+        return problem;
+    }
+    const std::string name = HostPathText(file.substr(file.rfind('/') + 1));
+    const std::string::size_type dot = name.rfind('.');
+    const std::string extension = dot == std::string::npos ? "" : LowerAscii(name.substr(dot));
+    problem.opened = extension.empty() ? Opened::NoExtension : Opened::OtherExtension;
+    for (const OpenedKind& opened : kOpenedKinds) {
+        for (const char* known : opened.extensions) {
+            if (known != nullptr && extension == known) {
+                problem.opened = opened.opened;
             }
         }
-        if (kind.empty()) {
-            kind = extension.empty() ? "files without an extension" : "\"" + extension + "\" files";
-        }
     }
-    return Quoted(file) + " could not be opened: no program on this computer opens " + kind +
-           ". Install one" + (program.empty() ? "" : ", such as " + program) + ".";
+    if (problem.opened == Opened::OtherExtension) {
+        problem.extension = extension;
+    }
+    return problem;
+}
+
+// What each kind of file is called, and the program a user would install for it.
+struct OpenedWords {
+    const char* kind;
+    const char* program;
+};
+OpenedWords WordsFor(const StartProblem& problem) {
+    switch (problem.opened) {
+        case Opened::Folders:
+            return {"folders", "a file manager"};
+        case Opened::WebPages:
+            return {"web pages", "a web browser"};
+        case Opened::PdfDocuments:
+            return {"PDF documents", "a PDF viewer"};
+        case Opened::TextFiles:
+            return {"text files", "a text editor"};
+        case Opened::Pictures:
+            return {"pictures", "an image viewer"};
+        case Opened::WordProcessorDocuments:
+            return {"word processor documents", "a word processor"};
+        case Opened::NoExtension:
+            return {"files without an extension", nullptr};
+        case Opened::OtherExtension:
+            break;
+    }
+    return {nullptr, nullptr};
 }
 
 std::optional<std::string> FindOnPath(const HostFiles& files, const char* name,
@@ -81,6 +113,47 @@ std::optional<std::string> FindOnPath(const HostFiles& files, const char* name,
 }
 
 }  // namespace
+
+std::string StartProblemText(const StartProblem& problem) {
+    const std::string file = "\"" + problem.file + "\"";
+    switch (problem.kind) {
+        case Kind::None:
+            break;
+        case Kind::FileMissing:
+            return file + " was not found.";
+        case Kind::UnreadableParameters:
+            return "The parameters \"" + problem.parameters + "\" of " + file +
+                   " cannot be read: a quote is not closed.";
+        case Kind::NoWine:
+            return file +
+                   " is a Windows program, and Wine was not found. Install the wine package to "
+                   "run it.";
+        case Kind::NoOpener:
+            return "No program was found to open " + file + ". Install the xdg-utils package.";
+        case Kind::NoDosBox:
+            return "DOSBox was not found. Install the dosbox package or put a DOSBox for Linux "
+                   "into dosbox-0.74.";
+        case Kind::DosBoxCannotTake:
+            return "The game cannot be started in DOSBox: its folder or command holds characters "
+                   "that DOSBox cannot take.";
+        case Kind::CannotStart:
+            return file + " cannot be started.";
+        case Kind::WineFailed:
+            return "Wine could not run " + file +
+                   ": it ended at once. Check that Wine is set up, for instance by running "
+                   "winecfg once.";
+        case Kind::NothingOpens: {
+            const OpenedWords words = WordsFor(problem);
+            const std::string kind =
+                words.kind != nullptr ? words.kind : "\"" + problem.extension + "\" files";
+            return file + " could not be opened: no program on this computer opens " + kind +
+                   ". Install one" +
+                   (words.program != nullptr ? std::string(", such as ") + words.program : "") +
+                   ".";
+        }
+    }
+    return std::string();
+}
 
 HostStartPlan PlanShellOpen(const HostFiles& files, const StartCommand& start,
                             const char* pathVariable) {
@@ -92,7 +165,7 @@ HostStartPlan PlanShellOpen(const HostFiles& files, const StartCommand& start,
     const DirectStartKind kind = ChooseDirectStart(file, InspectFile(files, file));
     switch (kind) {
         case DirectStartKind::Missing:
-            return Problem(Quoted(file) + " was not found.");
+            return Problem(About(Kind::FileMissing, file));
 
         case DirectStartKind::NativeProgram:
         case DirectStartKind::WindowsProgram: {
@@ -102,37 +175,32 @@ HostStartPlan PlanShellOpen(const HostFiles& files, const StartCommand& start,
             const std::string parameters = DisplayText(start.parameters);
             const std::optional<std::vector<std::string>> words = SplitShellWords(parameters);
             if (!words) {
-                return Problem("The parameters \"" + parameters + "\" of " + Quoted(file) +
-                               " cannot be read: a quote is not closed.");
+                StartProblem problem = About(Kind::UnreadableParameters, file);
+                problem.parameters = parameters;
+                return Problem(problem);
             }
             if (kind == DirectStartKind::NativeProgram) {
                 return Run(file, file, *words, directory);
             }
             const std::optional<std::string> wine = FindOnPath(files, "wine", pathVariable);
             if (!wine) {
-                return Problem(Quoted(file) +
-                               " is a Windows program, and Wine was not found. Install the wine "
-                               "package to run it.");
+                return Problem(About(Kind::NoWine, file));
             }
             std::vector<std::string> arguments{file};
             arguments.insert(arguments.end(), words->begin(), words->end());
-            return Run(file, *wine, arguments, directory,
-                       "Wine could not run " + Quoted(file) +
-                           ": it ended at once. Check that Wine is set up, for instance by "
-                           "running winecfg once.");
+            return Run(file, *wine, arguments, directory, About(Kind::WineFailed, file));
         }
 
         case DirectStartKind::Document: {
             const std::optional<std::string> opener = FindOnPath(files, "xdg-open", pathVariable);
             if (!opener) {
-                return Problem("No program was found to open " + Quoted(file) +
-                               ". Install the xdg-utils package.");
+                return Problem(About(Kind::NoOpener, file));
             }
             return Run(file, *opener, {file}, directory,
                        OpenerFailure(file, files.Kind(file) == EntryKind::Folder));
         }
     }
-    return Problem(Quoted(file) + " cannot be started.");
+    return Problem(About(Kind::CannotStart, file));
 }
 
 HostStartPlan PlanDosBoxStart(const HostFiles& files, const DosBoxStart& start,
@@ -144,17 +212,13 @@ HostStartPlan PlanDosBoxStart(const HostFiles& files, const DosBoxStart& start,
     const std::optional<std::string> emulator =
         FirstNativeExecutable(files, EmulatorCandidates(bundled, pathVariable));
     if (!emulator) {
-        return Problem(
-            "DOSBox was not found. Install the dosbox package or put a DOSBox for Linux into "
-            "dosbox-0.74.");
+        return Problem(About(Kind::NoDosBox));
     }
 
     const std::optional<std::vector<std::string>> arguments = ComposeDosBoxArguments(
         start.baseDir, ResolveFolderBelow(files, start.baseDir, start.path), start.exe, start.cmd);
     if (!arguments) {
-        return Problem(
-            "The game cannot be started in DOSBox: its folder or command holds characters that "
-            "DOSBox cannot take.");
+        return Problem(About(Kind::DosBoxCannotTake));
     }
 
     // The emulator runs in the compilation's emulator folder, as on Windows, so that a
@@ -169,8 +233,8 @@ HostStartPlan PlanDosBoxStart(const HostFiles& files, const DosBoxStart& start,
 HostStartPlan PlanGameStart(const HostFiles& files, const GameEntry& entry,
                             const std::string& baseDir, const char* pathVariable) {
     if (IsDosBoxStart(entry.prog)) {
-        return PlanDosBoxStart(files, DosBoxStart{baseDir, baseDir, entry.path, entry.exe, entry.cmd},
-                               pathVariable);
+        return PlanDosBoxStart(
+            files, DosBoxStart{baseDir, baseDir, entry.path, entry.exe, entry.cmd}, pathVariable);
     }
     return PlanShellOpen(files, ComposeDirectStart(entry.path, entry.exe, baseDir, entry.cmd),
                          pathVariable);

@@ -13,6 +13,45 @@
 
 namespace pelldrake {
 
+// What the user is told when a start cannot be made, or when its helper fails at once: the case
+// and the values its message names, so that a program can word it in its user's language.
+struct StartProblem {
+    enum class Kind {
+        None,
+        FileMissing,           // file
+        UnreadableParameters,  // parameters of file
+        NoWine,                // file is a Windows program
+        NoOpener,              // for file
+        NoDosBox,
+        DosBoxCannotTake,  // the game's folder or command
+        CannotStart,       // file
+        WineFailed,        // file, when Wine ended at once
+        NothingOpens,      // file, of the kind opened, when the desktop's opener ended at once
+    };
+    // The kinds of file a desktop may lack a program for; each names the program to install.
+    enum class Opened {
+        Folders,
+        WebPages,
+        PdfDocuments,
+        TextFiles,
+        Pictures,
+        WordProcessorDocuments,
+        OtherExtension,  // extension
+        NoExtension,
+    };
+    Kind kind = Kind::None;
+    // The file as a message shows it (UTF-8).
+    std::string file;
+    // UnreadableParameters: the parameters as a message shows them (UTF-8).
+    std::string parameters;
+    // NothingOpens: what the file is, and for OtherExtension its extension in small letters.
+    Opened opened = Opened::OtherExtension;
+    std::string extension;
+};
+
+// The problem in a sentence, in English.
+std::string StartProblemText(const StartProblem& problem);
+
 // A program to run without a shell: arguments follow the program's own name.
 struct HostStart {
     // The file the start is about, as the host names it: the game, the document or the emulator.
@@ -25,12 +64,16 @@ struct HostStart {
     // says when it cannot open a file. Empty where program is the file itself, whose own
     // failures are the game's business.
     std::string helperFailure;
+    // The problem helperFailure tells of (Kind::None where it is empty).
+    StartProblem helperCause{};
 };
 
 // A start that can be made, or the message that says why it cannot.
 struct HostStartPlan {
     std::optional<HostStart> start;
+    // The message, in English, and the problem it tells of.
     std::string problem;
+    StartProblem cause{};
 };
 
 // The Windows shell's "open" of start: a native program runs in its folder with the parameters

@@ -20,14 +20,23 @@ InMemoryFiles Host() {
     InMemoryFiles files;
     files.AddFile("/media/comp/Pelldrake.ini", "[Launcher]\r\n");
     files.AddFile("/media/comp/Linux Game/run.sh", "#!/bin/sh\n", true);
-    files.AddFile("/media/comp/Linux Game/data.bin", "\x7F" "ELF", false);
+    files.AddFile("/media/comp/Linux Game/data.bin",
+                  "\x7F"
+                  "ELF",
+                  false);
     files.AddFile("/media/comp/WinGame/GAME.EXE", "MZ\x90", true);
     files.AddFile("/media/comp/Manuals/Handbuch f\xC3\xBCr alle.html", "<html>");
     files.AddFile("/media/comp/KROETE/KROETE.COM", "\xB4\x09");
     files.AddFolder("/media/comp/dosbox-0.74");
-    files.AddFile("/usr/bin/wine", "\x7F" "ELF", true);
+    files.AddFile("/usr/bin/wine",
+                  "\x7F"
+                  "ELF",
+                  true);
     files.AddFile("/usr/bin/xdg-open", "#!/bin/sh\n", true);
-    files.AddFile("/usr/games/dosbox", "\x7F" "ELF", true);
+    files.AddFile("/usr/games/dosbox",
+                  "\x7F"
+                  "ELF",
+                  true);
     return files;
 }
 
@@ -129,8 +138,14 @@ TEST(PlanGameStart, SaysWhatTheHostLacks) {
 TEST(PlanDosBoxStart, TakesTheCompilationsNativeEmulatorFirst) {
     InMemoryFiles files;
     files.AddFile("/media/comp/KROETE/KROETE.COM", "\xB4\x09");
-    files.AddFile("/media/comp/DOSBOX-0.74/dosbox", "\x7F" "ELF", true);
-    files.AddFile("/usr/games/dosbox", "\x7F" "ELF", true);
+    files.AddFile("/media/comp/DOSBOX-0.74/dosbox",
+                  "\x7F"
+                  "ELF",
+                  true);
+    files.AddFile("/usr/games/dosbox",
+                  "\x7F"
+                  "ELF",
+                  true);
     const HostStartPlan plan =
         PlanDosBoxStart(files, DosBoxStart{kBase, kBase, "KROETE", "KROETE.COM", ""}, kPath);
     ASSERT_TRUE(plan.start.has_value()) << plan.problem;
@@ -139,8 +154,8 @@ TEST(PlanDosBoxStart, TakesTheCompilationsNativeEmulatorFirst) {
 }
 
 TEST(PlanShellOpen, OpensTheManualWithItsNameAsTheHostSpellsIt) {
-    const HostStartPlan plan = PlanShellOpen(
-        Host(), ComposeManualStart("HANDBUCH F\xDCR ALLE.HTML", kBase), kPath);
+    const HostStartPlan plan =
+        PlanShellOpen(Host(), ComposeManualStart("HANDBUCH F\xDCR ALLE.HTML", kBase), kPath);
     ASSERT_TRUE(plan.start.has_value()) << plan.problem;
     EXPECT_EQ(plan.start->program, "/usr/bin/xdg-open");
     EXPECT_EQ(plan.start->arguments,
@@ -184,6 +199,67 @@ TEST(PlanShellOpen, SaysWhatAHelperThatFailsAtOnceLacks) {
         ASSERT_TRUE(plan.start.has_value()) << c.start.file << ": " << plan.problem;
         EXPECT_EQ(plan.start->helperFailure, c.helperFailure) << c.start.file;
     }
+}
+
+TEST(PlanShellOpen, TellsEachProblemAsItsKindWithTheValuesItNames) {
+    InMemoryFiles files = Host();
+    files.AddFile("/media/comp/Manuals/notes.XYZ", "?");
+    files.AddFile("/media/comp/Manuals/LIESMICH", "text");
+    using Kind = StartProblem::Kind;
+    using Opened = StartProblem::Opened;
+    struct Case {
+        StartCommand start;
+        // The plan's problem, or else its helper's.
+        Kind kind;
+        const char* file;
+        const char* parameters;
+        Opened opened;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {ComposeDirectStart("wingame", "other.exe", kBase, ""), Kind::FileMissing,
+         "/media/comp/WinGame/other.exe", "", Opened::OtherExtension, ""},
+        {ComposeDirectStart("linux game", "run.sh", kBase, "-x \"open"), Kind::UnreadableParameters,
+         "/media/comp/Linux Game/run.sh", "-x \"open", Opened::OtherExtension, ""},
+        {ComposeDirectStart("wingame", "game.exe", kBase, ""), Kind::WineFailed,
+         "/media/comp/WinGame/GAME.EXE", "", Opened::OtherExtension, ""},
+        {ComposeManualStart("Handbuch f\xFCr alle.html", kBase), Kind::NothingOpens,
+         "/media/comp/Manuals/Handbuch f\xC3\xBCr alle.html", "", Opened::WebPages, ""},
+        {ComposeManualStart("", kBase), Kind::NothingOpens, "/media/comp/Manuals", "",
+         Opened::Folders, ""},
+        {ComposeManualStart("notes.xyz", kBase), Kind::NothingOpens,
+         "/media/comp/Manuals/notes.XYZ", "", Opened::OtherExtension, ".xyz"},
+        {ComposeManualStart("liesmich", kBase), Kind::NothingOpens, "/media/comp/Manuals/LIESMICH",
+         "", Opened::NoExtension, ""},
+    };
+    for (const Case& c : cases) {
+        const HostStartPlan plan = PlanShellOpen(files, c.start, kPath);
+        const StartProblem& cause = plan.start ? plan.start->helperCause : plan.cause;
+        const std::string& text = plan.start ? plan.start->helperFailure : plan.problem;
+        EXPECT_EQ(cause.kind, c.kind) << c.file;
+        EXPECT_EQ(cause.file, c.file);
+        EXPECT_EQ(cause.parameters, c.parameters) << c.file;
+        if (c.kind == Kind::NothingOpens) {
+            EXPECT_EQ(cause.opened, c.opened) << c.file;
+            EXPECT_EQ(cause.extension, c.extension) << c.file;
+        }
+        // The English message is the problem's own text.
+        EXPECT_EQ(text, StartProblemText(cause)) << c.file;
+    }
+    // A program run by itself has no helper whose failure would be told.
+    const HostStartPlan native =
+        PlanShellOpen(files, ComposeDirectStart("linux game", "run.sh", kBase, ""), kPath);
+    ASSERT_TRUE(native.start.has_value());
+    EXPECT_EQ(native.start->helperCause.kind, Kind::None);
+}
+
+TEST(PlanDosBoxStart, TellsWhatTheHostLacksAsItsKind) {
+    InMemoryFiles bare;
+    bare.AddFile("/media/comp/KROETE/KROETE.COM", "\xB4\x09");
+    const HostStartPlan plan =
+        PlanDosBoxStart(bare, DosBoxStart{kBase, kBase, "KROETE", "KROETE.COM", ""}, kPath);
+    EXPECT_EQ(plan.cause.kind, StartProblem::Kind::NoDosBox);
+    EXPECT_EQ(plan.problem, StartProblemText(plan.cause));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/platform.h"
 #include "ui/posix/dialog_thread_posix.h"
 #include "ui/posix/process_posix.h"
+#include "ui/posix/start_texts_posix.h"
 
 namespace pelldrake::ui::platform {
 
@@ -39,20 +40,19 @@ void TellIfHelperFails(pid_t watcher, const std::string& failure) {
 }
 
 // Runs the planned start with starter; what cannot be started is told, the plan's subject
-// named as describe names it.
-Process CarryOut(const HostStartPlan& plan, Starter starter,
-                 std::string (*describe)(const std::string& file)) {
+// named as the emulator where it is one.
+Process CarryOut(const HostStartPlan& plan, Starter starter, bool emulator) {
     if (!plan.start) {
-        Tell(plan.problem);
+        Tell(posix::StartProblemMessage(plan.cause));
         return Process();
     }
     const HostStart& run = *plan.start;
     posix::StartResult started = starter(run);
     if (!started.process.IsValid()) {
-        Tell(describe(HostPathText(run.file)) +
-             " could not be started: " + std::strerror(started.error) + ".");
+        Tell(posix::StartRefusedMessage(emulator, HostPathText(run.file),
+                                        std::strerror(started.error)));
     } else if (started.watcher > 0) {
-        TellIfHelperFails(started.watcher, run.helperFailure);
+        TellIfHelperFails(started.watcher, posix::StartProblemMessage(run.helperCause));
     }
     return std::move(started.process);
 }
@@ -64,11 +64,11 @@ Process ShellOpen(const StartCommand& start) {
     return CarryOut(
         PlanShellOpen(DiskFiles(), start, std::getenv("PATH")),
         [](const HostStart& run) {
-            return posix::StartDetached(run.program, run.arguments, run.directory,
-                                        run.helperFailure.empty() ? std::chrono::seconds(0)
-                                                                  : kHelperWatch);
+            return posix::StartDetached(
+                run.program, run.arguments, run.directory,
+                run.helperFailure.empty() ? std::chrono::seconds(0) : kHelperWatch);
         },
-        [](const std::string& file) { return "\"" + file + "\""; });
+        false);
 }
 
 Process StartDosBox(const DosBoxStart& start) {
@@ -78,7 +78,7 @@ Process StartDosBox(const DosBoxStart& start) {
         [](const HostStart& run) {
             return posix::SpawnChild(run.program, run.arguments, run.directory);
         },
-        [](const std::string& file) { return "DOSBox (\"" + file + "\")"; });
+        true);
 }
 
 }  // namespace pelldrake::ui::platform

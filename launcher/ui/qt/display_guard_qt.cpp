@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/qt/translations_qt.h"
+
 namespace pelldrake::ui::qt {
 
 namespace {
@@ -22,9 +24,16 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QS
     }
     const bool named =
         std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-    std::fprintf(stderr, "%s: %s\n", guardedCommand,
-                 named ? "cannot open the display that DISPLAY or WAYLAND_DISPLAY names"
-                       : "no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    const QString problem =
+        named
+            ? Translate("DisplayGuard", QT_TRANSLATE_NOOP("DisplayGuard",
+                                                          "cannot open the display that DISPLAY or "
+                                                          "WAYLAND_DISPLAY names"))
+            : Translate("DisplayGuard",
+                        QT_TRANSLATE_NOOP("DisplayGuard",
+                                          "no display: neither DISPLAY nor WAYLAND_DISPLAY is "
+                                          "set"));
+    std::fprintf(stderr, "%s: %s\n", guardedCommand, problem.toStdString().c_str());
     std::_Exit(2);
 }
 

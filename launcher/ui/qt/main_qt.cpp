@@ -12,8 +12,10 @@
 #include "host/base_directory.h"
 #include "host/disk_files.h"
 #include "ui/launcher_app.h"
+#include "ui/qt/command_line_texts_qt.h"
 #include "ui/qt/compilation_chooser_qt.h"
 #include "ui/qt/display_guard_qt.h"
+#include "ui/qt/translations_qt.h"
 
 namespace {
 
@@ -27,8 +29,8 @@ bool OpenFolder(const std::string& folder) {
     if (!refusal) {
         return true;
     }
-    std::fprintf(stderr, "%s: cannot open the folder '%s': %s\n", kCommand, folder.c_str(),
-                 refusal->systemText.c_str());
+    std::fprintf(stderr, "%s: %s\n", kCommand,
+                 pelldrake::ui::qt::FolderRefusedText(folder, refusal->systemText).c_str());
     return false;
 }
 
@@ -36,18 +38,22 @@ bool OpenFolder(const std::string& folder) {
 
 int main(int argc, char** argv) {
     using pelldrake::LauncherArguments;
+    // Our texts in the desktop's language from the first line on, as the command line is
+    // answered before there is a display.
+    pelldrake::ui::qt::LoadTranslations(QStringLiteral("pelldrake"));
     const LauncherArguments arguments =
         pelldrake::ParseLauncherArguments(std::vector<std::string>(argv + 1, argv + argc));
     switch (arguments.action) {
         case LauncherArguments::Action::Help:
-            std::fputs(pelldrake::LauncherUsage(kCommand).c_str(), stdout);
+            std::fputs(pelldrake::ui::qt::LauncherUsageText(kCommand).c_str(), stdout);
             return 0;
         case LauncherArguments::Action::Version:
             std::printf("%s %s\n", kCommand, PELLDRAKE_VERSION);
             return 0;
         case LauncherArguments::Action::BadUsage:
-            std::fprintf(stderr, "%s: %s\n%s", kCommand, arguments.problem.c_str(),
-                         pelldrake::LauncherUsage(kCommand).c_str());
+            std::fprintf(stderr, "%s: %s\n%s", kCommand,
+                         pelldrake::ui::qt::BadUsageText(arguments).c_str(),
+                         pelldrake::ui::qt::LauncherUsageText(kCommand).c_str());
             return 2;
         case LauncherArguments::Action::Run:
             break;
@@ -62,8 +68,8 @@ int main(int argc, char** argv) {
         }
         // A disc not yet mounted, or the wrong folder: an empty launcher would not say so.
         if (!holdsCompilation(".")) {
-            std::fprintf(stderr, "%s: there is no Pelldrake.ini in '%s'\n", kCommand,
-                         arguments.folder->c_str());
+            std::fprintf(stderr, "%s: %s\n", kCommand,
+                         pelldrake::ui::qt::NoCompilationText(*arguments.folder).c_str());
             return 2;
         }
     }
@@ -73,6 +79,7 @@ int main(int argc, char** argv) {
     pelldrake::ui::qt::GuardDisplayConnection(kCommand);
     QApplication application(qtArgc, argv);
     pelldrake::ui::qt::ReleaseDisplayGuard();
+    pelldrake::ui::qt::InstallTranslations();
     // Hiding the launcher during a game or closing a message box must not end the
     // application: only the launcher's own logic ends it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -14,6 +14,10 @@ namespace pelldrake::ui::testing {
 // offers the system's fonts.
 const std::string& OnlyFontFamily();
 
+// The language the test program's desktop speaks (its --language option, as LANGUAGE names it);
+// empty for English.
+const std::string& TestLanguage();
+
 // The dialog's window as it stands now, rendered with its controls; a null image while it is not
 // open.
 QImage GrabDialog(const Dialog& dialog);

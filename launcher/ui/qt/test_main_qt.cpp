@@ -1,10 +1,13 @@
 // The entry of the Qt backend's test programs: GoogleTest inside a QApplication, on the
 // offscreen platform unless another one is asked for (QT_QPA_PLATFORM=xcb on Xvfb).
 //
-// Two options set up the desktop the tests meet:
+// Three options set up the desktop the tests meet:
 //   --only-font=FAMILY  the desktop has no other font than FAMILY (a fontconfig configuration
 //                       of this run's own, which hides every other installed font)
 //   --scale=RATIO       the screen's device pixel ratio
+//   --language=LANG     the desktop's language (LANGUAGE), its texts loaded as the launcher
+//                       loads them; without it the tests meet English, whatever the machine's
+//                       desktop speaks
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -20,12 +23,14 @@
 
 #include "testing/scratch_folder.h"
 #include "ui/qt/test_driver_qt.h"
+#include "ui/qt/translations_qt.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string onlyFontFamily;
+std::string language;
 
 // The system's configuration, less every font whose family is not family, as the file fonts.conf
 // in folder.
@@ -52,6 +57,9 @@ void TakeOptions(int& argc, char** argv) {
         const std::string argument = argv[i];
         if (argument.rfind("--only-font=", 0) == 0) {
             onlyFontFamily = argument.substr(12);
+        } else if (argument.rfind("--language=", 0) == 0) {
+            language = argument.substr(11);
+            setenv("LANGUAGE", language.c_str(), 1);
         } else if (argument.rfind("--scale=", 0) == 0) {
             setenv("QT_SCALE_FACTOR", argument.substr(8).c_str(), 1);
         } else {
@@ -104,6 +112,10 @@ const std::string& OnlyFontFamily() {
     return onlyFontFamily;
 }
 
+const std::string& TestLanguage() {
+    return language;
+}
+
 }  // namespace pelldrake::ui::testing
 
 int main(int argc, char** argv) {
@@ -117,7 +129,11 @@ int main(int argc, char** argv) {
         setenv("FONTCONFIG_FILE",
                WriteFontConfiguration(fontFolder->Root(), onlyFontFamily).c_str(), 1);
     }
+    if (!language.empty()) {
+        pelldrake::ui::qt::LoadTranslations(QStringLiteral("pelldrake"));
+    }
     QApplication application(argc, argv);
+    pelldrake::ui::qt::InstallTranslations();
     QApplication::setQuitOnLastWindowClosed(false);
     pelldrake::ui::testing::WatchWindows();
     const int result = RUN_ALL_TESTS();

@@ -1,0 +1,135 @@
+// The start messages in the desktop's language. Their English is the English of the start plans
+// (StartProblemText), which the check and the studio show; a test holds the two alike.
+#include <QCoreApplication>
+#include <QString>
+
+#include "ui/posix/start_texts_posix.h"
+
+namespace pelldrake::ui::posix {
+
+namespace {
+
+QString Tr(const char* source) {
+    return QCoreApplication::translate("StartProblem", source);
+}
+
+QString Shown(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// A whole sentence per kind of file, as the kind's name and the program's bend with the
+// sentence in other languages.
+QString NothingOpens(const StartProblem& problem) {
+    using Opened = StartProblem::Opened;
+    const QString file = Shown(problem.file);
+    switch (problem.opened) {
+        case Opened::Folders:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                        "\"%1\" could not be opened: no program on this computer "
+                                        "opens folders. Install "
+                                        "one, such as a file manager."))
+                .arg(file);
+        case Opened::WebPages:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                        "\"%1\" could not be opened: no program on this computer "
+                                        "opens web pages. Install "
+                                        "one, such as a web browser."))
+                .arg(file);
+        case Opened::PdfDocuments:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                        "\"%1\" could not be opened: no program on this computer "
+                                        "opens PDF documents. "
+                                        "Install one, such as a PDF viewer."))
+                .arg(file);
+        case Opened::TextFiles:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                        "\"%1\" could not be opened: no program on this computer "
+                                        "opens text files. Install "
+                                        "one, such as a text editor."))
+                .arg(file);
+        case Opened::Pictures:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                        "\"%1\" could not be opened: no program on this computer "
+                                        "opens pictures. Install "
+                                        "one, such as an image viewer."))
+                .arg(file);
+        case Opened::WordProcessorDocuments:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                        "\"%1\" could not be opened: no program on this computer "
+                                        "opens word processor "
+                                        "documents. Install one, such as a word processor."))
+                .arg(file);
+        case Opened::NoExtension:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                        "\"%1\" could not be opened: no program on this computer "
+                                        "opens files without an "
+                                        "extension. Install one."))
+                .arg(file);
+        case Opened::OtherExtension:
+            break;
+    }
+    return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                "\"%1\" could not be opened: no program on this computer opens "
+                                "\"%2\" files. Install one."))
+        .arg(file, Shown(problem.extension));
+}
+
+QString Message(const StartProblem& problem) {
+    using Kind = StartProblem::Kind;
+    const QString file = Shown(problem.file);
+    switch (problem.kind) {
+        case Kind::None:
+            break;
+        case Kind::FileMissing:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem", "\"%1\" was not found.")).arg(file);
+        case Kind::UnreadableParameters:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                        "The parameters \"%1\" of \"%2\" cannot be read: a quote "
+                                        "is not closed."))
+                .arg(Shown(problem.parameters), file);
+        case Kind::NoWine:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                        "\"%1\" is a Windows program, and Wine was not found. "
+                                        "Install the wine package to run it."))
+                .arg(file);
+        case Kind::NoOpener:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                        "No program was found to open \"%1\". Install the "
+                                        "xdg-utils package."))
+                .arg(file);
+        case Kind::NoDosBox:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                        "DOSBox was not found. Install the dosbox package or put a "
+                                        "DOSBox for Linux into dosbox-0.74."));
+        case Kind::DosBoxCannotTake:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                        "The game cannot be started in DOSBox: its folder or "
+                                        "command holds characters that DOSBox cannot take."));
+        case Kind::CannotStart:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem", "\"%1\" cannot be started.")).arg(file);
+        case Kind::WineFailed:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                        "Wine could not run \"%1\": it ended at once. Check that "
+                                        "Wine is set up, for instance by running winecfg once."))
+                .arg(file);
+        case Kind::NothingOpens:
+            return NothingOpens(problem);
+    }
+    return QString();
+}
+
+}  // namespace
+
+std::string StartProblemMessage(const StartProblem& problem) {
+    return Message(problem).toStdString();
+}
+
+std::string StartRefusedMessage(bool emulator, const std::string& file, const std::string& reason) {
+    const QString text =
+        emulator
+            ? Tr(QT_TRANSLATE_NOOP("StartProblem", "DOSBox (\"%1\") could not be started: %2."))
+            : Tr(QT_TRANSLATE_NOOP("StartProblem", "\"%1\" could not be started: %2."));
+    return text.arg(Shown(file), QString::fromLocal8Bit(reason)).toStdString();
+}
+
+}  // namespace pelldrake::ui::posix
