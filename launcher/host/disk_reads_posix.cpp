@@ -99,7 +99,7 @@ FolderListing ListFolder(const std::string& folder) {
 namespace {
 
 // Adds what the folder open as entries holds to listing, below prefix; takes entries over.
-void ListBelow(DIR* entries, const std::string& prefix, std::vector<TreeEntry>& listing) {
+void ListBelow(DIR* entries, const std::string& prefix, std::vector<ListedEntry>& listing) {
     const int fd = dirfd(entries);
     while (const dirent* entry = readdir(entries)) {
         const char* name = entry->d_name;
@@ -112,7 +112,7 @@ void ListBelow(DIR* entries, const std::string& prefix, std::vector<TreeEntry>& 
         }
         const std::string path = prefix + name;
         const bool folder = S_ISDIR(facts.st_mode);
-        listing.push_back(TreeEntry{
+        listing.push_back(ListedEntry{
             path, folder, folder ? 0 : static_cast<std::uint64_t>(facts.st_size),
             static_cast<std::int64_t>(facts.st_mtim.tv_sec) * 1000000000 + facts.st_mtim.tv_nsec});
         if (!folder) {

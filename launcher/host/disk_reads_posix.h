@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/listed_entry.h"
 #include "host/base_directory.h"
 
 namespace pelldrake {
@@ -41,14 +42,8 @@ FolderListing ListFolder(const std::string& folder);
 // names), a file with its size and the time it was last modified; a link is listed as a file of
 // its own, never followed. What lies below and cannot be listed is passed over; failure says why
 // folder itself cannot be listed, where it cannot.
-struct TreeEntry {
-    std::string path;
-    bool folder = false;
-    std::uint64_t size = 0;
-    std::int64_t modified = 0;  // nanoseconds since the epoch
-};
 struct TreeListing {
-    std::vector<TreeEntry> entries;
+    std::vector<ListedEntry> entries;
     std::string failure;  // empty when the folder was listed
 };
 TreeListing ListTree(const std::string& folder);

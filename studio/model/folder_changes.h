@@ -7,16 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace pelldrake::studio {
+#include "core/files/listed_entry.h"
 
-// A file or folder of a listing: its path below the listed folder ('/' between names) and, for
-// a file, its size and the time it was last modified.
-struct ListedEntry {
-    std::string path;
-    bool folder = false;
-    std::uint64_t size = 0;
-    std::int64_t modified = 0;  // nanoseconds since the epoch
-};
+namespace pelldrake::studio {
 
 struct FolderChanges {
     // Paths listed after but not before, sorted, so that a folder comes before what it holds.

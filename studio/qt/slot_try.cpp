@@ -25,12 +25,7 @@ namespace {
 constexpr int kPathsNamed = 15;
 
 std::vector<ListedEntry> ListCompilation(const std::string& folder) {
-    std::vector<ListedEntry> listed;
-    for (TreeEntry& entry : ListTree(folder).entries) {
-        listed.push_back(
-            ListedEntry{std::move(entry.path), entry.folder, entry.size, entry.modified});
-    }
-    return listed;
+    return ListTree(folder).entries;
 }
 
 QString PathLines(const std::vector<std::string>& paths, const std::vector<ListedEntry>& after) {

@@ -94,9 +94,9 @@ TEST(ListTree, ListsEverythingBelowWithSizesAndTimesWithoutFollowingLinks) {
     TreeListing listing = ListTree(root.string());
     EXPECT_EQ(listing.failure, "");
     std::sort(listing.entries.begin(), listing.entries.end(),
-              [](const TreeEntry& a, const TreeEntry& b) { return a.path < b.path; });
+              [](const ListedEntry& a, const ListedEntry& b) { return a.path < b.path; });
     std::vector<std::string> shown;
-    for (const TreeEntry& entry : listing.entries) {
+    for (const ListedEntry& entry : listing.entries) {
         shown.push_back(entry.path + (entry.folder ? "/" : " " + std::to_string(entry.size)));
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"KROETE/", "KROETE/KROETE.COM 1", "KROETE/SAVES/",
