@@ -169,6 +169,32 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"space_held", 0, Qt::Key_Space, {}, kStaysOpen, true}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+// X gives a held key's repeats as a release and a press at the same moment, and Qt marks them as
+// a repeat only where it sees both together: the pair unmarked, then the key's real release later,
+// gives no command either, whichever key it is.
+TEST(QtDialog, AKeysRepeatUnmarkedByQtGivesNoCommand) {
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+        ScriptedDialog dialog(IDD_LAUNCHER, [key](ScriptedDialog& d) {
+            QWidget* target = d.Window()->focusWidget();
+            const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+            const struct {
+                QEvent::Type type;
+                unsigned long time;
+            } events[] = {{QEvent::KeyRelease, 5000},
+                          {QEvent::KeyPress, 5000},
+                          {QEvent::KeyRelease, 5120}};
+            for (const auto& sent : events) {
+                QKeyEvent event(sent.type, key, Qt::NoModifier, text);
+                event.setTimestamp(sent.time);
+                QApplication::sendEvent(target, &event);
+            }
+            d.EndDialog(kStaysOpen);
+        });
+        EXPECT_EQ(dialog.Run(), kStaysOpen) << key;
+        EXPECT_EQ(dialog.commands, std::vector<int>{}) << key;
+    }
+}
+
 TEST(QtDialog, CloseBoxIsTheSystemMenusCloseAndEndsAsCancel) {
     ScriptedDialog dialog(IDD_LAUNCHER, [](ScriptedDialog& d) { d.Window()->close(); });
     EXPECT_EQ(dialog.Run(), kIdCancel);

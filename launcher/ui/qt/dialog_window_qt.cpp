@@ -44,6 +44,8 @@ DialogWindow::DialogWindow(Dialog& dialog, QWidget* ownerWindow, bool appWindow)
             heldFocus = now;
         }
     });
+    // The keys reach the focused control before the window: they are looked at on their way.
+    qApp->installEventFilter(this);
     auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(menuKey, &QShortcut::activated, this,
             [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
@@ -64,16 +66,36 @@ void DialogWindow::paintEvent(QPaintEvent*) {
     impl.painter = nullptr;
 }
 
-void DialogWindow::keyPressEvent(QKeyEvent* event) {
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!keyEvent || !watched->isWidgetType() ||
+        (watched != this && !isAncestorOf(static_cast<QWidget*>(watched)))) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::KeyRelease) {
+        lastReleasedKey = key->key();
+        lastReleaseTime = key->timestamp();
+        return QDialog::eventFilter(watched, event);
+    }
     // A key held down since before the window had the focus - Return that ended the game in
     // DOSBox, say - reaches the launcher shown again as the keyboard's repeats of it: they give
-    // no command, or the game would start again at once. (Space's repeats a button passes over
-    // by itself.)
-    if (event->isAutoRepeat() &&
-        (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
-         event->key() == Qt::Key_Enter)) {
-        return;
+    // no command, or the game would start again at once. X gives each repeat as a release and a
+    // press at the same moment, which Qt marks as a repeat only where it sees both together: a
+    // press at the very moment of the same key's release is a repeat whatever its mark says.
+    const bool commandKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                            key->key() == Qt::Key_Escape || key->key() == Qt::Key_Space;
+    const bool repeat =
+        key->isAutoRepeat() || (key->timestamp() != 0 && key->key() == lastReleasedKey &&
+                                key->timestamp() == lastReleaseTime);
+    if (commandKey && repeat) {
+        event->accept();
+        return true;
     }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Escape:
             PressDialogKey(dialog, DialogKey::Escape);

@@ -28,12 +28,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A press of Return, Enter, Escape or Space that is the keyboard's repeat of a key held down
+    // gives nothing, whichever of the dialog's controls has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowSystemMenu(const QPoint& at);
 
     Dialog& dialog;
     QPointer<QWidget> heldFocus;
+    // The last key released in the window, and when (the window system's time, 0: none).
+    int lastReleasedKey = 0;
+    unsigned long lastReleaseTime = 0;
 };
 
 // A key as the dialog manager handles it: the command it gives, or a beep.
