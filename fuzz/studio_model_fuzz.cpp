@@ -9,6 +9,7 @@
 
 #include "core/ini/launcher_keys.h"
 #include "core/ini/profile_parser.h"
+#include "core/text/text_encoding.h"
 #include "fuzz_input.h"
 #include "studio/model/compilation.h"
 #include "studio/model/game_import.h"
@@ -88,6 +89,24 @@ bool ReadAlike(const Compilation& a, const Compilation& b) {
     return true;
 }
 
+// The values as the launcher shows them once they are saved: in Windows-1252, read back as UTF-8
+// where those bytes are UTF-8 (a value typed as "Ã¶" shows as "ö", as the check tells).
+Compilation AsShownOnceSaved(Compilation compilation) {
+    const auto shown = [](pelldrake::studio::Value& value) {
+        if (value) {
+            value = pelldrake::DisplayText(pelldrake::Utf8ToWindows1252(*value).bytes);
+        }
+    };
+    shown(compilation.name);
+    shown(compilation.manual);
+    for (auto& slot : compilation.slots) {
+        for (pelldrake::studio::Value& value : slot) {
+            shown(value);
+        }
+    }
+    return compilation;
+}
+
 // Whether the model edits key of the launcher's section.
 bool EditedKey(const std::string& key) {
     using pelldrake::SameProfileName;
@@ -156,8 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(saved.bytes == original, "a refused save changes the file");
         return 0;
     }
-    // What was saved reads back as the values edited.
-    FUZZ_CHECK(ReadAlike(pelldrake::studio::ReadCompilation(saved.bytes), edited),
+    // What was saved reads back as the values edited, as the launcher shows them.
+    FUZZ_CHECK(ReadAlike(pelldrake::studio::ReadCompilation(saved.bytes), AsShownOnceSaved(edited)),
                "the saved file does not read back as the values edited");
     // Every line the edits do not reach gives what it gave: other sections whole, and the keys
     // of the launcher's section that the studio does not edit.
