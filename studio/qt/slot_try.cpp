@@ -24,10 +24,6 @@ namespace {
 // At most this many paths are named in a message; the rest are counted.
 constexpr int kPathsNamed = 15;
 
-std::vector<ListedEntry> ListCompilation(const std::string& folder) {
-    return ListTree(folder).entries;
-}
-
 QString PathLines(const std::vector<std::string>& paths, const std::vector<ListedEntry>& after) {
     QStringList lines;
     for (const std::string& path : paths) {
@@ -59,7 +55,7 @@ ui::Process StartAsTheLauncher(const GameEntry& entry, const std::string& baseDi
 bool SlotTry::Start(QWidget* owner, int slot, const GameEntry& entry, const std::string& baseDir,
                     std::function<bool(const std::string& path)> madeByStudio) {
     // Listed before the start, so that whatever the game writes from its first moment is seen.
-    std::vector<ListedEntry> before = ListCompilation(baseDir);
+    std::vector<ListedEntry> before = ListTree(baseDir).entries;
     ui::Process process = StartAsTheLauncher(entry, baseDir);
     if (!process.IsValid()) {
         return false;
@@ -107,7 +103,7 @@ void SlotTry::Ended() {
     }
     // It has ended: this only reaps an emulator, which is our child.
     process.Wait();
-    const std::vector<ListedEntry> after = ListCompilation(folder);
+    const std::vector<ListedEntry> after = ListTree(folder).entries;
     FolderChanges changes = CompareListings(before, after);
     // A save or a copy the studio made while the game ran is the publisher's, not the game's.
     if (madeByStudio) {

@@ -70,13 +70,23 @@ CheckReport CheckCompilation(const CheckInput& input) {
         AppendFindings(report.findings, CheckSlotCount(values, *launcher));
         AppendFindings(report.findings, CheckTexts(values, *launcher, encoding, count));
 
-        std::vector<int> dosBoxSlots;
+        // The slots with keys, shown or not: a hidden slot's folder is its own finding, not one
+        // left over; the shown ones come first.
         std::vector<int> slotsWithKeys;
+        for (int slot = 1; slot <= keys::kMaxSlots; ++slot) {
+            if (SlotHasKeys(*launcher, slot)) {
+                slotsWithKeys.push_back(slot);
+            }
+        }
+        const std::vector<int> shownWithKeys(
+            slotsWithKeys.begin(),
+            std::upper_bound(slotsWithKeys.begin(), slotsWithKeys.end(), count));
+
+        std::vector<int> dosBoxSlots;
         for (int slot = 1; slot <= count; ++slot) {
             const SlotValues& slotValues = values.slots[slot - 1];
             // A slot without keys is NumButtons' finding.
             if (SlotHasKeys(*launcher, slot)) {
-                slotsWithKeys.push_back(slot);
                 AppendFindings(report.findings,
                                CheckSlotStart(slot, slotValues, files, input.baseDir));
                 if (MeantForDosBox(slotValues.entry.prog)) {
@@ -95,16 +105,9 @@ CheckReport CheckCompilation(const CheckInput& input) {
         AppendFindings(report.findings, CheckDosBoxFolder(dosBoxSlots, files, input.baseDir));
         AppendFindings(report.findings, CheckManual(values.manual, files, input.baseDir));
         AppendFindings(report.findings,
-                       CheckWindowsNames(values, slotsWithKeys, files, input.baseDir));
-        // A hidden slot's folder is its own finding, not one left over.
-        std::vector<int> anySlotWithKeys;
-        for (int slot = 1; slot <= keys::kMaxSlots; ++slot) {
-            if (SlotHasKeys(*launcher, slot)) {
-                anySlotWithKeys.push_back(slot);
-            }
-        }
+                       CheckWindowsNames(values, shownWithKeys, files, input.baseDir));
         AppendFindings(report.findings,
-                       CheckUnusedFolders(values, anySlotWithKeys, files, input.baseDir));
+                       CheckUnusedFolders(values, slotsWithKeys, files, input.baseDir));
     }
     AppendFindings(report.findings, CheckPicture(files, PictureFrameSize()));
     AppendFindings(report.findings, CheckLauncherProgram(files));
