@@ -35,7 +35,7 @@ std::string Describe(const std::vector<Finding>& findings) {
     std::string text;
     for (const Finding& finding : findings) {
         text += (finding.severity == Severity::Error ? "error: " : "warning: ") + finding.where +
-                ": " + finding.message + "\n";
+                ": " + Worded(finding.message) + "\n";
     }
     return text;
 }
@@ -46,7 +46,7 @@ bool SameFindings(const std::vector<Finding>& a, const std::vector<Finding>& b) 
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i].severity != b[i].severity || a[i].where != b[i].where ||
-            a[i].message != b[i].message) {
+            Worded(a[i].message) != Worded(b[i].message)) {
             return false;
         }
     }
@@ -76,7 +76,7 @@ void CheckFindings(const std::string& bytes, bool wellFormed, pelldrake::PixelSi
     FUZZ_CHECK(findings.size() <= 2, described);
     for (const Finding& finding : findings) {
         FUZZ_CHECK(finding.where == "gameart.bmp", described);
-        FUZZ_CHECK(!finding.message.empty() && pelldrake::IsValidUtf8(finding.message), described);
+        FUZZ_CHECK(!finding.message.IsEmpty() && pelldrake::IsValidUtf8(Worded(finding.message)), described);
     }
     const std::optional<pelldrake::BitmapHeader> header = pelldrake::ReadBitmapHeader(bytes);
     const bool shown = wellFormed && header->headerSize != 52 && header->headerSize != 56;

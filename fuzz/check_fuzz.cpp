@@ -70,7 +70,7 @@ pelldrake::InMemoryFiles Compilation(fuzzing::FuzzInput& input) {
 
 std::string FindingLine(const Finding& finding) {
     return (finding.severity == Severity::Error ? "error: " : "warning: ") + finding.where + ": " +
-           finding.message + "\n";
+           Worded(finding.message) + "\n";
 }
 
 void CheckFindings(const CheckReport& report, const std::string& text) {
@@ -79,7 +79,7 @@ void CheckFindings(const CheckReport& report, const std::string& text) {
     for (const Finding& finding : report.findings) {
         const std::string line = FindingLine(finding);
         // where may be empty: a key line of no name ("=x") is a key the launcher never reads.
-        FUZZ_CHECK(!finding.message.empty(), line);
+        FUZZ_CHECK(!finding.message.IsEmpty(), line);
         FUZZ_CHECK(text.compare(at, line.size(), line) == 0, "not in its place: " + line);
         at += line.size();
     }
@@ -99,7 +99,7 @@ void CheckJson(const CheckReport& report, const std::string& json) {
         const nlohmann::json& item = findings[i];
         FUZZ_CHECK(
             item.at("severity") == (finding.severity == Severity::Error ? "error" : "warning") &&
-                item.at("where") == finding.where && item.at("message") == finding.message,
+                item.at("where") == finding.where && item.at("message") == Worded(finding.message),
             "finding " + std::to_string(i) + " in JSON: " + item.dump());
     }
     const nlohmann::json& slots = parsed.at("slots");

@@ -87,7 +87,7 @@ bool FileActions::Save() {
         for (const Finding& finding : report.findings) {
             // Said where, as the findings say it.
             if (finding.severity == Severity::Error) {
-                errors << FromUtf8(FieldName(finding.where) + ": " + finding.message);
+                errors << FromUtf8(FieldName(finding.where) + ": " + Worded(finding.message));
             }
         }
         if (QMessageBox::warning(&window, kStudioName,

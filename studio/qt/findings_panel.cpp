@@ -28,7 +28,7 @@ void FindingsPanel::MarkFields(const std::map<std::string, QWidget*>& fields,
     for (const Finding& finding : report.findings) {
         const auto field = fields.find(finding.where);
         if (field != fields.end()) {
-            marks[field->second] << QString::fromStdString(finding.message);
+            marks[field->second] << QString::fromStdString(Worded(finding.message));
         }
     }
     for (const auto& [key, field] : fields) {
@@ -63,7 +63,7 @@ void FindingsPanel::ShowFindings() {
                     QString::fromStdString(isField(finding.where)
                                                ? FieldName(finding.where)
                                                : "File (" + finding.where + ")") +
-                    ": " + QString::fromStdString(finding.message),
+                    ": " + QString::fromStdString(Worded(finding.message)),
                 QString::fromStdString(finding.where));
         }
     }

@@ -149,10 +149,10 @@ TEST(RenderPictureTest, FramesEachKindOfSourceAsEachModeSays) {
         files.AddFile("/compilation/gameart.bmp", bmp);
         const std::vector<Finding> findings = CheckPicture(files, PictureFrameSize());
         if (c.mode != FrameMode::kAsIs) {
-            EXPECT_TRUE(findings.empty()) << c.what << ": " << findings.front().message;
+            EXPECT_TRUE(findings.empty()) << c.what << ": " << Worded(findings.front().message);
         }
         for (const Finding& finding : findings) {
-            EXPECT_EQ(finding.severity, Severity::Warning) << c.what << ": " << finding.message;
+            EXPECT_EQ(finding.severity, Severity::Warning) << c.what << ": " << Worded(finding.message);
         }
     }
 }

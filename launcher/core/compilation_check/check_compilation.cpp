@@ -21,20 +21,27 @@ std::vector<Finding> CheckIni(const std::optional<std::string>& iniBytes, const 
         sections = ListProfileSections(*iniBytes);
         return CheckIniFile(*iniBytes, sections);
     }
-    const std::string empty = "the player sees an empty launcher, without caption or games";
     switch (files.Kind(keys::kIniFile)) {
         case EntryKind::Missing:
             return {{Severity::Error, kIniWhere,
-                     "There is no Pelldrake.ini: " + empty +
-                         ". Put the launcher's INI file into the compilation's folder."}};
+                     Message(TRANSLATABLE("Message",
+                                          "There is no Pelldrake.ini: the player sees an empty "
+                                          "launcher, without caption or games."))
+                         .Then(TRANSLATABLE("Message", "Put the launcher's INI file into the "
+                                                       "compilation's folder."))}};
         case EntryKind::Folder:
             return {{Severity::Error, kIniWhere,
-                     "Pelldrake.ini is a folder, not a file: " + empty + "."}};
+                     Message(TRANSLATABLE("Message",
+                                          "Pelldrake.ini is a folder, not a file: the player "
+                                          "sees an empty launcher, without caption or games."))}};
         case EntryKind::File:
             break;
     }
     return {{Severity::Error, kIniWhere,
-             "Pelldrake.ini cannot be read, which the launcher takes for no file: " + empty + "."}};
+             Message(TRANSLATABLE("Message",
+                                  "Pelldrake.ini cannot be read, which the launcher takes for no "
+                                  "file: the player sees an empty launcher, without caption or "
+                                  "games."))}};
 }
 
 // The launcher itself, which a player on Windows starts from the compilation's folder (found
@@ -44,9 +51,11 @@ std::vector<Finding> CheckLauncherProgram(const HostFiles& files) {
         return {};
     }
     return {{Severity::Warning, kLauncherProgram,
-             std::string("There is no ") + kLauncherProgram +
-                 " in the compilation's folder: on Windows the player has nothing to start. "
-                 "Put the Windows launcher beside Pelldrake.ini."}};
+             Message(TRANSLATABLE("Message", "There is no %1 in the compilation's folder: on "
+                                             "Windows the player has nothing to start."),
+                     {kLauncherProgram})
+                 .Then(TRANSLATABLE("Message",
+                                    "Put the Windows launcher beside Pelldrake.ini."))}};
 }
 
 }  // namespace

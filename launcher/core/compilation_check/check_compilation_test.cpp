@@ -134,7 +134,7 @@ TEST(CheckCompilation, SaysWhatIsWrongInSoundWords) {
         c.plant(files, ini);
         std::string messages;
         for (const Finding& finding : Check(files, ini).findings) {
-            messages += finding.message + "\n";
+            messages += Worded(finding.message) + "\n";
         }
         EXPECT_NE(messages.find(c.said), std::string::npos) << c.what << ":\n" << messages;
     }
@@ -237,7 +237,7 @@ TEST(CheckCompilation, StatesEachConsequenceForTheKindOfStart) {
             std::find_if(report.findings.begin(), report.findings.end(),
                          [&](const Finding& f) { return f.where == c.where; });
         ASSERT_NE(finding, report.findings.end()) << c.name;
-        const std::string& message = finding->message;
+        const std::string message = Worded(finding->message);
         const auto says = [&](const char* words) {
             return message.find(words) != std::string::npos;
         };
@@ -281,8 +281,8 @@ TEST(CheckCompilation, WithoutTheIniFilesBytesSaysWhatStandsInItsPlace) {
         const CheckReport report = Check(files, std::nullopt);
         ASSERT_FALSE(report.findings.empty()) << c.name;
         EXPECT_EQ(report.findings[0].where, "Pelldrake.ini") << c.name;
-        EXPECT_EQ(report.findings[0].message.rfind(c.message, 0), 0u)
-            << c.name << ": " << report.findings[0].message;
+        EXPECT_EQ(Worded(report.findings[0].message).rfind(c.message, 0), 0u)
+            << c.name << ": " << Worded(report.findings[0].message);
         EXPECT_TRUE(report.slots.empty()) << c.name;
     }
 }

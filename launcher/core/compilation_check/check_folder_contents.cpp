@@ -51,21 +51,19 @@ bool Walk(const HostFiles& files, const std::string& folder, const Visit& visit)
     return walk(folder, std::string(), 0);
 }
 
-std::string ListedNames(const std::vector<std::string>& names) {
+MessageValue ListedNames(const std::vector<std::string>& names) {
     std::vector<std::string> listed;
     for (std::size_t i = 0; i < names.size() && i < kNamesListed; ++i) {
         listed.push_back(Quoted(names[i]));
     }
-    if (names.size() > kNamesListed) {
-        listed.push_back(std::to_string(names.size() - kNamesListed) + " more");
-    }
-    return JoinedList(listed);
+    return MessageValue::List(listed, names.size() - listed.size());
 }
 
-const char* const kWindowsNameRule =
+const char* const kWindowsNameRule = TRANSLATABLE(
+    "Message",
     "Windows gives no file or folder the name of a device (CON, PRN, AUX, NUL, COM1 to COM9, "
     "LPT1 to LPT9, with or without an extension), a name with one of < > : \" / \\ | ? *, or "
-    "one that ends in a dot or a blank";
+    "one that ends in a dot or a blank.");
 
 // The components of path (composed the Windows way) with "." and ".." taken away as the text
 // says; none where the path leads out of the folder it starts in.
@@ -114,14 +112,21 @@ std::vector<Finding> CheckWindowsNames(const LauncherValues& values, const std::
         if (faulty.empty()) {
             continue;
         }
+        const bool one = faulty.size() == 1;
         findings.push_back(
             {Severity::Error, keys::SlotKey(slot, "Path"),
-             ListedNames(faulty) + " in the game's folder " + Quoted(entry.path) +
-                 (faulty.size() == 1 ? " has a name" : " have names") +
-                 " that Windows cannot open: a player on Windows cannot copy or unpack " +
-                 (faulty.size() == 1 ? "it" : "them") + ", and the game misses " +
-                 (faulty.size() == 1 ? "it" : "them") + ". " + kWindowsNameRule + ". Rename " +
-                 (faulty.size() == 1 ? "it." : "them.")});
+             Message(one ? TRANSLATABLE("Message",
+                                        "%1 in the game's folder %2 has a name that Windows "
+                                        "cannot open: a player on Windows cannot copy or unpack "
+                                        "it, and the game misses it.")
+                         : TRANSLATABLE("Message",
+                                        "%1 in the game's folder %2 have names that Windows "
+                                        "cannot open: a player on Windows cannot copy or unpack "
+                                        "them, and the game misses them."),
+                     {ListedNames(faulty), Quoted(entry.path)})
+                 .Then(kWindowsNameRule)
+                 .Then(one ? TRANSLATABLE("Message", "Rename it.")
+                           : TRANSLATABLE("Message", "Rename them."))});
     }
     std::vector<std::string> manualNames;
     for (const std::string& component : SplitWindowsPath(values.manual)) {
@@ -131,10 +136,12 @@ std::vector<Finding> CheckWindowsNames(const LauncherValues& values, const std::
     }
     if (!manualNames.empty()) {
         findings.push_back({Severity::Error, keys::kGameManual,
-                            ListedNames(manualNames) +
-                                " cannot name a file or folder on Windows, so the manual button "
-                                "fails there. " +
-                                kWindowsNameRule + ". Rename the manual."});
+                            Message(TRANSLATABLE("Message",
+                                                 "%1 cannot name a file or folder on Windows, so "
+                                                 "the manual button fails there."),
+                                    {ListedNames(manualNames)})
+                                .Then(kWindowsNameRule)
+                                .Then(TRANSLATABLE("Message", "Rename the manual."))});
     }
     return findings;
 }
@@ -180,12 +187,26 @@ std::vector<Finding> CheckUnusedFolders(const LauncherValues& values, const std:
                                     }
                                     return true;
                                 });
-        const std::string size =
-            entries == 0 ? "empty" : (whole ? "" : "at least ") + SizeText(bytes);
-        findings.push_back({Severity::Warning, HostPathText(name),
-                            "The folder " + Quoted(name) + " (" + size +
-                                ") is used by no game, the manual or DOSBox, yet it ships with the "
-                                "compilation. Remove it unless the players need it."});
+        const Message unused =
+            entries == 0 ? Message(TRANSLATABLE("Message",
+                                                "The folder %1 (empty) is used by no game, the "
+                                                "manual or DOSBox, yet it ships with the "
+                                                "compilation."),
+                                   {Quoted(name)})
+            : whole      ? Message(TRANSLATABLE("Message",
+                                                "The folder %1 (%2) is used by no game, the "
+                                                "manual or DOSBox, yet it ships with the "
+                                                "compilation."),
+                                   {Quoted(name), SizeText(bytes)})
+                         : Message(TRANSLATABLE("Message",
+                                                "The folder %1 (at least %2) is used by no game, "
+                                                "the manual or DOSBox, yet it ships with the "
+                                                "compilation."),
+                                   {Quoted(name), SizeText(bytes)});
+        findings.push_back(
+            {Severity::Warning, HostPathText(name),
+             Message(unused).Then(
+                 TRANSLATABLE("Message", "Remove it unless the players need it."))});
     }
     return findings;
 }

@@ -43,8 +43,8 @@ TEST(CheckFolderContents, AFolderTooDeepToWalkIsSaidToBeAtLeastItsWalkedSize) {
     const std::vector<Finding> findings = CheckUnusedFolders(LauncherValues{}, {}, files, "/c");
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].where, "LOOP");
-    EXPECT_NE(findings[0].message.find("(at least 2.0 KB)"), std::string::npos)
-        << findings[0].message;
+    EXPECT_NE(Worded(findings[0].message).find("(at least 2.0 KB)"), std::string::npos)
+        << Worded(findings[0].message);
 }
 
 }  // namespace

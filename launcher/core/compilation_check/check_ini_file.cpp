@@ -11,10 +11,6 @@ namespace pelldrake {
 
 namespace {
 
-std::string SectionLabel(const ProfileSection& section) {
-    return section.line == 0 ? "before the first section header"
-                             : "in section [" + DisplayText(section.name) + "]";
-}
 
 bool IsLauncherSection(const ProfileSection& section) {
     return section.line > 0 && SameProfileName(section.name, keys::kSection);
@@ -24,9 +20,11 @@ std::vector<Finding> CheckEncoding(IniEncoding encoding,
                                    const std::vector<ProfileSection>& sections) {
     if (encoding == IniEncoding::Utf16WithoutMark) {
         return {{Severity::Error, kIniWhere,
-                 "The file is written in UTF-16 without a byte-order mark: Windows reads it as "
-                 "8-bit text and finds nothing in it, so the player sees an empty launcher. Save "
-                 "it as ANSI (Windows-1252)."}};
+                 Message(TRANSLATABLE(
+                     "Message",
+                     "The file is written in UTF-16 without a byte-order mark: Windows reads it as "
+                     "8-bit text and finds nothing in it, so the player sees an empty launcher. "
+                     "Save it as ANSI (Windows-1252)."))}};
     }
     if (encoding != IniEncoding::Utf8WithMark) {
         return {};
@@ -36,20 +34,27 @@ std::vector<Finding> CheckEncoding(IniEncoding encoding,
     const bool headerFirst = std::any_of(sections.begin(), sections.end(), [](const auto& s) {
         return IsLauncherSection(s) && s.line == 1;
     });
-    return {{headerFirst ? Severity::Error : Severity::Warning, kIniWhere,
-             std::string("The file begins with a UTF-8 byte-order mark. Windows may not skip "
-                         "it: it then reads the mark as part of the first line") +
-                 (headerFirst ? ", which hides the [Launcher] header there, so the player sees "
-                                "an empty launcher"
-                              : "") +
-                 ", and reads letters beyond ASCII as Windows-1252, which garbles them. Save the "
-                 "file as ANSI (Windows-1252), without the mark."}};
+    Message message(TRANSLATABLE("Message", "The file begins with a UTF-8 byte-order mark."));
+    message.Then(
+        headerFirst
+            ? TRANSLATABLE("Message",
+                           "Windows may not skip it: it then reads the mark as part of the first "
+                           "line, which hides the [Launcher] header there, so the player sees an "
+                           "empty launcher, and reads letters beyond ASCII as Windows-1252, which "
+                           "garbles them.")
+            : TRANSLATABLE("Message",
+                           "Windows may not skip it: it then reads the mark as part of the first "
+                           "line, and reads letters beyond ASCII as Windows-1252, which garbles "
+                           "them."));
+    message.Then(TRANSLATABLE("Message",
+                              "Save the file as ANSI (Windows-1252), without the mark."));
+    return {{headerFirst ? Severity::Error : Severity::Warning, kIniWhere, message}};
 }
 
 Finding NoLauncherSection(const std::vector<ProfileSection>& sections) {
-    std::string message =
-        "The file has no [Launcher] section, where the launcher reads all its values: the "
-        "player sees an empty launcher.";
+    Message message(TRANSLATABLE("Message",
+                                 "The file has no [Launcher] section, where the launcher reads "
+                                 "all its values: the player sees an empty launcher."));
     std::vector<std::string> names;
     for (const ProfileSection& section : sections) {
         if (section.line > 0) {
@@ -57,10 +62,11 @@ Finding NoLauncherSection(const std::vector<ProfileSection>& sections) {
         }
     }
     if (!names.empty()) {
-        message += " The sections it has are " + JoinedList(names) + ".";
+        message.Then(TRANSLATABLE("Message", "The sections it has are %1."),
+                     {MessageValue::List(names)});
     }
     if (!sections.front().entries.empty()) {
-        message += " Put the header [Launcher] above the keys.";
+        message.Then(TRANSLATABLE("Message", "Put the header [Launcher] above the keys."));
     }
     return {Severity::Error, kIniWhere, message};
 }
@@ -76,12 +82,14 @@ std::vector<Finding> CheckRepeatedSections(const std::vector<ProfileSection>& se
         for (const ProfileEntry& entry : section.entries) {
             names.push_back(DisplayText(entry.key));
         }
-        findings.push_back({Severity::Warning, kIniWhere,
-                            "A second [Launcher] section begins in line " +
-                                std::to_string(section.line) +
-                                ": the launcher reads only the first (line " +
-                                std::to_string(launcher.line) + "), so it never reads " +
-                                JoinedList(names) + " there. Move them into the first section."});
+        findings.push_back(
+            {Severity::Warning, kIniWhere,
+             Message(TRANSLATABLE("Message",
+                                  "A second [Launcher] section begins in line %1: the launcher "
+                                  "reads only the first (line %2), so it never reads %3 there."),
+                     {std::to_string(section.line), std::to_string(launcher.line),
+                      MessageValue::List(names)})
+                 .Then(TRANSLATABLE("Message", "Move them into the first section."))});
     }
     return findings;
 }
@@ -98,11 +106,19 @@ std::vector<Finding> CheckKeysElsewhere(const std::vector<ProfileSection>& secti
             if (!name || (launcher != nullptr && FindEntry(*launcher, *name) != nullptr)) {
                 continue;
             }
-            findings.push_back({Severity::Warning, *name,
-                                "The key stands in line " + std::to_string(entry.line) + ", " +
-                                    SectionLabel(section) +
-                                    ", where the launcher never reads it. Move it into the "
-                                    "[Launcher] section."});
+            const std::string line = std::to_string(entry.line);
+            Message message =
+                section.line == 0
+                    ? Message(TRANSLATABLE("Message",
+                                           "The key stands in line %1, before the first section "
+                                           "header, where the launcher never reads it."),
+                              {line})
+                    : Message(TRANSLATABLE("Message",
+                                           "The key stands in line %1, in section [%2], where the "
+                                           "launcher never reads it."),
+                              {line, DisplayText(section.name)});
+            message.Then(TRANSLATABLE("Message", "Move it into the [Launcher] section."));
+            findings.push_back({Severity::Warning, *name, message});
         }
     }
     return findings;
@@ -124,8 +140,10 @@ std::vector<Finding> CheckSlotsBeyondTheForm(const ProfileSection& launcher) {
             names.push_back(DisplayText(entry->key));
         }
         findings.push_back({Severity::Warning, DisplayText(entries.front()->key),
-                            "The launcher has slots 1 to 7 only: it never reads " +
-                                JoinedList(names) + ", and the player never sees that game."});
+                            Message(TRANSLATABLE("Message",
+                                                 "The launcher has slots 1 to 7 only: it never "
+                                                 "reads %1, and the player never sees that game."),
+                                    {MessageValue::List(names)})});
     }
     return findings;
 }
@@ -136,14 +154,15 @@ std::vector<Finding> CheckUnknownKeys(const ProfileSection& launcher) {
         if (LauncherKeyName(entry.key) || ParseSlotKey(entry.key) || LooksLikeComment(entry.key)) {
             continue;
         }
-        std::string message =
-            "The launcher never reads this key (line " + std::to_string(entry.line) + ").";
+        Message message(TRANSLATABLE("Message", "The launcher never reads this key (line %1)."),
+                        {std::to_string(entry.line)});
         if (const std::optional<std::string> meant = SuggestKeyName(entry.key)) {
-            message += " It is probably " + *meant + ".";
+            message.Then(TRANSLATABLE("Message", "It is probably %1."), {*meant});
         } else {
-            message +=
-                " It reads Name, NumButtons, GameManual and, for each slot n from 1 to 7, "
-                "GamenName, GamenProg, GamenPath, GamenExe and GamenCmd.";
+            message.Then(TRANSLATABLE("Message",
+                                      "It reads Name, NumButtons, GameManual and, for each slot n "
+                                      "from 1 to 7, GamenName, GamenProg, GamenPath, GamenExe and "
+                                      "GamenCmd."));
         }
         findings.push_back({Severity::Warning, DisplayText(entry.key), message});
     }
@@ -177,10 +196,12 @@ std::vector<Finding> CheckRepeatedKeys(const ProfileSection& launcher) {
         }
         findings.push_back(
             {Severity::Warning, LauncherKeyName(read.key).value_or(DisplayText(read.key)),
-             "The key is given " + std::to_string(lines.size()) + " times, in lines " +
-                 JoinedNumbers(lines) + ": the launcher reads only the first, " +
-                 Quoted(read.value) + ", and never " + JoinedList(ignored) +
-                 ". Remove the lines that are wrong."});
+             Message(TRANSLATABLE("Message",
+                                  "The key is given %1 times, in lines %2: the launcher reads "
+                                  "only the first, %3, and never %4."),
+                     {std::to_string(lines.size()), NumberList(lines), Quoted(read.value),
+                      MessageValue::List(ignored)})
+                 .Then(TRANSLATABLE("Message", "Remove the lines that are wrong."))});
     }
     return findings;
 }

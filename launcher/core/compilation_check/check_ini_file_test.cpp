@@ -90,14 +90,14 @@ TEST(CheckIniFileTest, NamesTheSectionsAndLinesItFound) {
     const std::vector<Finding> none = CheckIniFile(
         "[Launcer]\nName=A\n[Other]\n", ListProfileSections("[Launcer]\nName=A\n[Other]\n"));
     ASSERT_EQ(none.size(), 1u);
-    EXPECT_NE(none[0].message.find("[Launcer] and [Other]"), std::string::npos) << none[0].message;
+    EXPECT_NE(Worded(none[0].message).find("[Launcer] and [Other]"), std::string::npos) << Worded(none[0].message);
 
     const std::string twice = "[Launcher]\nGame2Exe=a.exe\nName=A\nGame2Exe=b.exe\n";
     const std::vector<Finding> repeated = CheckIniFile(twice, ListProfileSections(twice));
     ASSERT_EQ(repeated.size(), 1u);
-    EXPECT_NE(repeated[0].message.find("lines 2 and 4"), std::string::npos) << repeated[0].message;
-    EXPECT_NE(repeated[0].message.find("\"a.exe\", and never \"b.exe\""), std::string::npos)
-        << repeated[0].message;
+    EXPECT_NE(Worded(repeated[0].message).find("lines 2 and 4"), std::string::npos) << Worded(repeated[0].message);
+    EXPECT_NE(Worded(repeated[0].message).find("\"a.exe\", and never \"b.exe\""), std::string::npos)
+        << Worded(repeated[0].message);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ std::string FormatReportJson(const CheckReport& report) {
             Object({Member("severity",
                            JsonString(finding.severity == Severity::Error ? "error" : "warning")),
                     Member("where", JsonString(finding.where)),
-                    Member("message", JsonString(finding.message))}));
+                    Member("message", JsonString(Worded(finding.message)))}));
     }
     std::vector<std::string> slots;
     for (const SlotReport& slot : report.slots) {

@@ -21,20 +21,23 @@ int HighestSlotWithKeys(const ProfileSection& launcher) {
     return 0;
 }
 
-std::string SlotsSeen(int count) {
+Message SlotsSeen(int count) {
     if (count == 0) {
-        return "the player sees no game";
+        return Message(TRANSLATABLE("Message", "the player sees no game"));
     }
-    return count == 1 ? "the player sees slot 1 only"
-                      : "the player sees slots 1 to " + std::to_string(count);
+    return count == 1 ? Message(TRANSLATABLE("Message", "the player sees slot 1 only"))
+                      : Message(TRANSLATABLE("Message", "the player sees slots 1 to %1"),
+                                {std::to_string(count)});
 }
 
 // What NumButtons should say, where slots have keys.
-std::string Advice(const ProfileSection& launcher) {
+Message Advice(const ProfileSection& launcher) {
     const int highest = HighestSlotWithKeys(launcher);
-    return highest == 0 ? ""
-                        : " The last slot with keys is slot " + std::to_string(highest) +
-                              ": write NumButtons=" + std::to_string(highest) + ".";
+    return highest == 0 ? Message()
+                        : Message(TRANSLATABLE("Message",
+                                               "The last slot with keys is slot %1: write "
+                                               "NumButtons=%1."),
+                                  {std::to_string(highest)});
 }
 
 // The slots shown without any key.
@@ -48,60 +51,77 @@ std::vector<int> EmptySlots(const ProfileSection& launcher, int count) {
     return empty;
 }
 
-std::string EmptySlotsSeen(const std::vector<int>& empty) {
-    return (empty.size() == 1 ? "slot " + std::to_string(empty.front()) + " has"
-                              : "slots " + JoinedNumbers(empty) + " have") +
-           " no keys, which shows an empty frame whose Start button opens the compilation's "
-           "folder";
+Message EmptySlotsSeen(const std::vector<int>& empty) {
+    return empty.size() == 1
+               ? Message(TRANSLATABLE("Message",
+                                      "slot %1 has no keys, which shows an empty frame whose "
+                                      "Start button opens the compilation's folder"),
+                         {std::to_string(empty.front())})
+               : Message(TRANSLATABLE("Message",
+                                      "slots %1 have no keys, which shows an empty frame whose "
+                                      "Start button opens the compilation's folder"),
+                         {NumberList(empty)});
 }
 
 std::optional<Finding> CheckNumButtons(const LauncherValues& values,
                                        const ProfileSection& launcher) {
     if (FindEntry(launcher, keys::kNumButtons) == nullptr) {
         return Finding{Severity::Error, keys::kNumButtons,
-                       "The key is missing, so the launcher counts 0 slots: the player sees no "
-                       "game." +
-                           Advice(launcher)};
+                       Message(TRANSLATABLE("Message",
+                                            "The key is missing, so the launcher counts 0 slots: "
+                                            "the player sees no game."))
+                           .Then(Advice(launcher))};
     }
     const std::string& text = values.numButtons;
     const LeadingNumber number = ReadLeadingNumber(text);
     const int count = VisibleSlotCount(text);
-    const std::string said = "NumButtons is " + Quoted(text);
+    const std::string said = Quoted(text);
     if (!number.hasDigits) {
         return Finding{Severity::Error, keys::kNumButtons,
-                       said +
-                           ", which the launcher reads as 0: the player sees no game. Write "
-                           "the number of games in digits." +
-                           Advice(launcher)};
+                       Message(TRANSLATABLE("Message",
+                                            "NumButtons is %1, which the launcher reads as 0: the "
+                                            "player sees no game."),
+                               {said})
+                           .Then(TRANSLATABLE("Message", "Write the number of games in digits."))
+                           .Then(Advice(launcher))};
     }
     if (number.negative || count == 0) {
-        return Finding{Severity::Error, keys::kNumButtons,
-                       said + ": the player sees no game." + Advice(launcher)};
+        return Finding{
+            Severity::Error, keys::kNumButtons,
+            Message(TRANSLATABLE("Message", "NumButtons is %1: the player sees no game."), {said})
+                .Then(Advice(launcher))};
     }
     const std::vector<int> empty = EmptySlots(launcher, count);
-    const std::string emptySeen = empty.empty() ? "" : ", and " + EmptySlotsSeen(empty);
-    const std::string mend = empty.empty() || HighestSlotWithKeys(launcher) > empty.back()
-                                 ? " Fill in the empty slots."
-                                 : Advice(launcher);
-    if (number.magnitude > keys::kMaxSlots) {
-        return Finding{Severity::Error, keys::kNumButtons,
-                       said + ", but the launcher has seven slots: " + SlotsSeen(count) +
-                           emptySeen + "." +
-                           (empty.empty() ? " A compilation holds at most seven "
-                                            "games."
-                                          : mend)};
+    const Message mend = empty.empty() || HighestSlotWithKeys(launcher) > empty.back()
+                             ? Message(TRANSLATABLE("Message", "Fill in the empty slots."))
+                             : Advice(launcher);
+    const bool tooMany = number.magnitude > keys::kMaxSlots;
+    if (!tooMany && empty.empty() && !number.followedByMore) {
+        return std::nullopt;
     }
-    const std::string readAs =
-        number.followedByMore ? ", which the launcher reads as " + std::to_string(count) : "";
+    const Message reading =
+        tooMany ? Message(TRANSLATABLE("Message", "NumButtons is %1, but the launcher has seven "
+                                                  "slots"),
+                          {said})
+        : number.followedByMore
+            ? Message(TRANSLATABLE("Message", "NumButtons is %1, which the launcher reads as %2"),
+                      {said, std::to_string(count)})
+            : Message(TRANSLATABLE("Message", "NumButtons is %1"), {said});
+    Message message = empty.empty()
+                          ? Message(TRANSLATABLE("Message", "%1: %2."),
+                                    {reading, SlotsSeen(count)})
+                          : Message(TRANSLATABLE("Message", "%1: %2, and %3."),
+                                    {reading, SlotsSeen(count), EmptySlotsSeen(empty)});
     if (!empty.empty()) {
-        return Finding{Severity::Error, keys::kNumButtons,
-                       said + readAs + ": " + SlotsSeen(count) + emptySeen + "." + mend};
+        return Finding{Severity::Error, keys::kNumButtons, message.Then(mend)};
     }
-    if (number.followedByMore) {
-        return Finding{Severity::Warning, keys::kNumButtons,
-                       said + readAs + ": " + SlotsSeen(count) + ". Write the number alone."};
+    if (tooMany) {
+        return Finding{
+            Severity::Error, keys::kNumButtons,
+            message.Then(TRANSLATABLE("Message", "A compilation holds at most seven games."))};
     }
-    return std::nullopt;
+    return Finding{Severity::Warning, keys::kNumButtons,
+                   message.Then(TRANSLATABLE("Message", "Write the number alone."))};
 }
 
 // The first key of slot n in the file, in the launcher's spelling.
@@ -148,30 +168,47 @@ std::vector<Finding> CheckText(const std::string& key, const std::string& value,
     }
     std::vector<Finding> findings;
     if (entry->cut) {
-        findings.push_back({Severity::Warning, key,
-                            "The value is " + std::to_string(entry->length) +
-                                " characters long, and the launcher reads only the first " +
-                                std::to_string(value.size()) + ". Shorten it."});
+        findings.push_back(
+            {Severity::Warning, key,
+             Message(TRANSLATABLE("Message", "The value is %1 characters long, and the launcher "
+                                             "reads only the first %2."),
+                     {std::to_string(entry->length), std::to_string(value.size())})
+                 .Then(TRANSLATABLE("Message", "Shorten it."))});
     }
     const bool utf8 = encoding == IniEncoding::Ansi && HasNonAscii(value) && IsValidUtf8(value);
     if (utf8) {
-        std::string message =
-            "The value is written in UTF-8: the Windows launcher reads it as "
-            "Windows-1252 and " +
-            std::string(use == Use::Start ? "gets" : "shows") + " \"" + Windows1252ToUtf8(value) +
-            "\" instead of " + Quoted(value) + ". Save Pelldrake.ini as ANSI (Windows-1252).";
+        const std::vector<MessageValue> read{'"' + Windows1252ToUtf8(value) + '"',
+                                             Quoted(value)};
+        Message message =
+            use == Use::Start
+                ? Message(TRANSLATABLE("Message", "The value is written in UTF-8: the Windows "
+                                                  "launcher reads it as Windows-1252 and gets %1 "
+                                                  "instead of %2."),
+                          read)
+                : Message(TRANSLATABLE("Message", "The value is written in UTF-8: the Windows "
+                                                  "launcher reads it as Windows-1252 and shows %1 "
+                                                  "instead of %2."),
+                          read);
+        message.Then(TRANSLATABLE("Message", "Save Pelldrake.ini as ANSI (Windows-1252)."));
         const std::vector<std::string> outside = OutsideCodePage(value);
         if (!outside.empty()) {
-            message += " Windows-1252 has no " + JoinedList(outside) + " at all: write " +
-                       (outside.size() == 1 ? "it" : "them") + " differently.";
+            message.Then(outside.size() == 1
+                             ? TRANSLATABLE("Message",
+                                            "Windows-1252 has no %1 at all: write it differently.")
+                             : TRANSLATABLE("Message", "Windows-1252 has no %1 at all: write them "
+                                                       "differently."),
+                         {MessageValue::List(outside)});
         }
         findings.push_back({Severity::Error, key, message});
     }
     if (!entry->fitsCodePage) {
         findings.push_back({Severity::Error, key,
-                            "The value holds characters that Windows-1252 lacks: the launcher "
-                            "reads \"?\" in their place (" +
-                                Quoted(value) + "). Write them differently."});
+                            Message(TRANSLATABLE("Message",
+                                                 "The value holds characters that Windows-1252 "
+                                                 "lacks: the launcher reads \"?\" in their place "
+                                                 "(%1)."),
+                                    {Quoted(value)})
+                                .Then(TRANSLATABLE("Message", "Write them differently."))});
     }
     if (use == Use::Title && !utf8) {
         const int width = EstimateTextWidth(value);
@@ -179,12 +216,13 @@ std::vector<Finding> CheckText(const std::string& key, const std::string& value,
         if (width > room) {
             findings.push_back(
                 {Severity::Warning, key,
-                 "The title is about " + std::to_string(width) +
-                     " pixels wide in the standard Windows dialog font, and its frame has room "
-                     "for about " +
-                     std::to_string(room) +
-                     " (an estimate from the font's average character widths, within 20 "
-                     "pixels): the end of the title is probably cut off. Shorten it."});
+                 Message(TRANSLATABLE("Message",
+                                      "The title is about %1 pixels wide in the standard Windows "
+                                      "dialog font, and its frame has room for about %2 (an "
+                                      "estimate from the font's average character widths, within "
+                                      "20 pixels): the end of the title is probably cut off."),
+                         {std::to_string(width), std::to_string(room)})
+                     .Then(TRANSLATABLE("Message", "Shorten it."))});
         }
     }
     return findings;
@@ -205,9 +243,11 @@ std::vector<Finding> CheckName(const LauncherValues& values) {
         return {};
     }
     return {{Severity::Error, keys::kName,
-             "The name is empty: the launcher window has no caption, and a second launcher of "
-             "the compilation is no longer refused, since the name guards against it too. Set "
-             "Name to the compilation's title."}};
+             Message(TRANSLATABLE("Message",
+                                  "The name is empty: the launcher window has no caption, and a "
+                                  "second launcher of the compilation is no longer refused, since "
+                                  "the name guards against it too."))
+                 .Then(TRANSLATABLE("Message", "Set Name to the compilation's title."))}};
 }
 
 std::vector<Finding> CheckSlotCount(const LauncherValues& values, const ProfileSection& launcher) {
@@ -223,10 +263,13 @@ std::vector<Finding> CheckSlotCount(const LauncherValues& values, const ProfileS
     for (int slot = count + 1; slot <= keys::kMaxSlots; ++slot) {
         if (SlotHasKeys(launcher, slot)) {
             findings.push_back({Severity::Warning, FirstKeyOfSlot(launcher, slot),
-                                "Slot " + std::to_string(slot) + " has keys, but NumButtons is " +
-                                    std::to_string(count) +
-                                    ": the player never sees this game. Raise NumButtons or "
-                                    "remove the slot's keys."});
+                                Message(TRANSLATABLE("Message",
+                                                     "Slot %1 has keys, but NumButtons is %2: the "
+                                                     "player never sees this game."),
+                                        {std::to_string(slot), std::to_string(count)})
+                                    .Then(TRANSLATABLE("Message",
+                                                       "Raise NumButtons or remove the slot's "
+                                                       "keys."))});
         }
     }
     return findings;

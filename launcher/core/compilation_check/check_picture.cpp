@@ -20,100 +20,159 @@ std::string Size(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
-// "N pixels on the right and M pixels at the bottom", each side named where it counts at least
-// least pixels, each count after lead.
-std::string Sides(int right, int bottom, int least, const std::string& lead) {
-    std::vector<std::string> sides;
-    if (right >= least) {
-        sides.push_back(lead + std::to_string(right) + " pixels on the right");
-    }
-    if (bottom >= least) {
-        sides.push_back(lead + std::to_string(bottom) + " pixels at the bottom");
-    }
-    return JoinedList(sides);
-}
-
-// How the publisher's editor does what a picture finding asks.
-constexpr const char* kStudioWay =
-    " (in Pelldrake Studio: Import a picture..., framed to fit or to fill).";
-
-Finding Error(const std::string& message) {
+Finding Error(const Message& message) {
     return Finding{Severity::Error, keys::kArtFile, message};
 }
 
 // What a file that is no BMP at all probably is.
-std::string FormatHint(const std::string& bytes) {
+Message FormatHint(const std::string& bytes) {
     if (bytes.compare(0, 4, "\x89PNG") == 0) {
-        return " It is a PNG file.";
+        return Message(TRANSLATABLE("Message", "It is a PNG file."));
     }
     if (bytes.compare(0, 3, "\xFF\xD8\xFF") == 0) {
-        return " It is a JPEG file.";
+        return Message(TRANSLATABLE("Message", "It is a JPEG file."));
     }
     if (bytes.compare(0, 4, "GIF8") == 0) {
-        return " It is a GIF file.";
+        return Message(TRANSLATABLE("Message", "It is a GIF file."));
     }
-    return "";
+    return Message();
+}
+
+// The picture's size against its frame's, and the pixels cut off on the right and at the bottom
+// (where positive).
+Message CutOff(int width, int height, PixelSize frame, int right, int bottom) {
+    const std::vector<MessageValue> sizes{Size(width, height), Size(frame.width, frame.height),
+                                          std::to_string(right), std::to_string(bottom)};
+    if (bottom <= 0) {
+        return Message(TRANSLATABLE("Message",
+                                    "The picture is %1 pixels, and its frame in the launcher is "
+                                    "%2 (at the standard Windows dialog font): the player sees "
+                                    "only its top-left part; %3 pixels on the right are cut off."),
+                       sizes);
+    }
+    if (right <= 0) {
+        return Message(TRANSLATABLE("Message",
+                                    "The picture is %1 pixels, and its frame in the launcher is "
+                                    "%2 (at the standard Windows dialog font): the player sees "
+                                    "only its top-left part; %4 pixels at the bottom are cut "
+                                    "off."),
+                       sizes);
+    }
+    return Message(TRANSLATABLE("Message",
+                                "The picture is %1 pixels, and its frame in the launcher is %2 "
+                                "(at the standard Windows dialog font): the player sees only its "
+                                "top-left part; %3 pixels on the right and %4 pixels at the "
+                                "bottom are cut off."),
+                   sizes);
+}
+
+// The picture's size against its frame's, and the bands of the frame it leaves bare on the right
+// and at the bottom (where wide enough to notice).
+Message LeftBare(int width, int height, PixelSize frame, int right, int bottom, int least) {
+    const std::vector<MessageValue> sizes{Size(width, height), Size(frame.width, frame.height),
+                                          std::to_string(right), std::to_string(bottom)};
+    if (bottom < least) {
+        return Message(TRANSLATABLE("Message",
+                                    "The picture is %1 pixels, and its frame in the launcher is "
+                                    "%2 (at the standard Windows dialog font): a band of %3 "
+                                    "pixels on the right of the frame stays without picture."),
+                       sizes);
+    }
+    if (right < least) {
+        return Message(TRANSLATABLE("Message",
+                                    "The picture is %1 pixels, and its frame in the launcher is "
+                                    "%2 (at the standard Windows dialog font): a band of %4 "
+                                    "pixels at the bottom of the frame stays without picture."),
+                       sizes);
+    }
+    return Message(TRANSLATABLE("Message",
+                                "The picture is %1 pixels, and its frame in the launcher is %2 "
+                                "(at the standard Windows dialog font): a band of %3 pixels on the "
+                                "right and a band of %4 pixels at the bottom of the frame stay "
+                                "without picture."),
+                   sizes);
 }
 
 }  // namespace
 
 std::vector<Finding> CheckPicture(const HostFiles& files, PixelSize frame) {
-    const std::string plain = "the player sees a plain background where the picture belongs";
+    const std::string frameSize = Size(frame.width, frame.height);
     switch (files.Kind(keys::kArtFile)) {
         case EntryKind::Missing:
-            return {Error("There is no picture: " + plain + ". Put the compilation's picture " +
-                          "there, " + Size(frame.width, frame.height) + " pixels, as a BMP file.")};
+            return {Error(Message(TRANSLATABLE("Message",
+                                               "There is no picture: the player sees a plain "
+                                               "background where the picture belongs."))
+                              .Then(TRANSLATABLE("Message",
+                                                 "Put the compilation's picture there, %1 "
+                                                 "pixels, as a BMP file."),
+                                    {frameSize}))};
         case EntryKind::Folder:
-            return {Error(std::string("The picture is a folder, not a file: ") + plain + ".")};
+            return {Error(Message(TRANSLATABLE("Message",
+                                               "The picture is a folder, not a file: the player "
+                                               "sees a plain background where the picture "
+                                               "belongs.")))};
         case EntryKind::File:
             break;
     }
     const std::optional<std::string> bytes = files.Read(keys::kArtFile, kMaxBitmapFileBytes + 1);
     if (!bytes) {
-        return {Error("The picture cannot be read: " + plain + ".")};
+        return {Error(Message(TRANSLATABLE("Message",
+                                           "The picture cannot be read: the player sees a plain "
+                                           "background where the picture belongs.")))};
     }
     if (bytes->size() > kMaxBitmapFileBytes) {
-        return {Error("The picture is larger than 64 MiB, more than the launcher loads: " + plain +
-                      ". Save it in its frame's size, " + Size(frame.width, frame.height) +
-                      " pixels.")};
+        return {Error(Message(TRANSLATABLE("Message",
+                                           "The picture is larger than 64 MiB, more than the "
+                                           "launcher loads: the player sees a plain background "
+                                           "where the picture belongs."))
+                          .Then(TRANSLATABLE("Message",
+                                             "Save it in its frame's size, %1 pixels."),
+                                {frameSize}))};
     }
     const std::optional<BitmapHeader> header = ReadBitmapHeader(*bytes);
     if (!header) {
-        return {
-            Error("The picture is no BMP file the launcher can show (damaged, or another "
-                  "format under a .bmp name): " +
-                  plain + "." + FormatHint(*bytes) + " Save it as a BMP file.")};
+        return {Error(Message(TRANSLATABLE("Message",
+                                           "The picture is no BMP file the launcher can show "
+                                           "(damaged, or another format under a .bmp name): the "
+                                           "player sees a plain background where the picture "
+                                           "belongs."))
+                          .Then(FormatHint(*bytes))
+                          .Then(TRANSLATABLE("Message", "Save it as a BMP file.")))};
     }
     if (!IsWindowsHeader(header->headerSize)) {
-        return {Error("The picture is a BMP file with a " + std::to_string(header->headerSize) +
-                      "-byte header, a variant that Windows does not load: " + plain +
-                      ". Save it again as a plain Windows BMP file.")};
+        return {Error(Message(TRANSLATABLE("Message",
+                                           "The picture is a BMP file with a %1-byte header, a "
+                                           "variant that Windows does not load: the player sees "
+                                           "a plain background where the picture belongs."),
+                              {std::to_string(header->headerSize)})
+                          .Then(TRANSLATABLE("Message",
+                                             "Save it again as a plain Windows BMP file.")))};
     }
 
+    // How the publisher's editor does what a picture finding asks.
     std::vector<Finding> findings;
-    const std::string is = "The picture is " + Size(header->width, header->height) +
-                           " pixels, and its frame in the launcher is " +
-                           Size(frame.width, frame.height) +
-                           " (at the standard Windows dialog font)";
     const int cutRight = header->width - frame.width;
     const int cutBottom = header->height - frame.height;
     if (cutRight > 0 || cutBottom > 0) {
-        findings.push_back({Severity::Warning, keys::kArtFile,
-                            is + ": the player sees only its top-left part; " +
-                                Sides(cutRight, cutBottom, 1, "") +
-                                " are cut off. Scale or crop it to " +
-                                Size(frame.width, frame.height) + " pixels" + kStudioWay});
+        findings.push_back(
+            {Severity::Warning, keys::kArtFile,
+             CutOff(header->width, header->height, frame, cutRight, cutBottom)
+                 .Then(TRANSLATABLE("Message",
+                                    "Scale or crop it to %1 pixels (in Pelldrake Studio: Import a "
+                                    "picture..., framed to fit or to fill)."),
+                       {frameSize})});
     }
     const int bareRight = frame.width - header->width;
     const int bareBottom = frame.height - header->height;
     if (bareRight >= kBareBandTolerance || bareBottom >= kBareBandTolerance) {
-        const bool bothSides = bareRight >= kBareBandTolerance && bareBottom >= kBareBandTolerance;
-        findings.push_back({Severity::Warning, keys::kArtFile,
-                            is + ": " +
-                                Sides(bareRight, bareBottom, kBareBandTolerance, "a band of ") +
-                                " of the frame " + (bothSides ? "stay" : "stays") +
-                                " without picture. Scale it to " + Size(frame.width, frame.height) +
-                                " pixels" + kStudioWay});
+        findings.push_back(
+            {Severity::Warning, keys::kArtFile,
+             LeftBare(header->width, header->height, frame, bareRight, bareBottom,
+                      kBareBandTolerance)
+                 .Then(TRANSLATABLE("Message",
+                                    "Scale it to %1 pixels (in Pelldrake Studio: Import a "
+                                    "picture..., framed to fit or to fill)."),
+                       {frameSize})});
     }
     return findings;
 }

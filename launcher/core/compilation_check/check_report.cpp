@@ -20,23 +20,12 @@ void AppendFindings(std::vector<Finding>& findings, const std::vector<Finding>& 
     findings.insert(findings.end(), more.begin(), more.end());
 }
 
-std::string JoinedList(const std::vector<std::string>& items) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == items.size() ? " and " : ", ";
-        }
-        text += items[i];
-    }
-    return text;
-}
-
-std::string JoinedNumbers(const std::vector<int>& numbers) {
+MessageValue NumberList(const std::vector<int>& numbers) {
     std::vector<std::string> items;
     for (int number : numbers) {
         items.push_back(std::to_string(number));
     }
-    return JoinedList(items);
+    return MessageValue::List(items);
 }
 
 }  // namespace pelldrake

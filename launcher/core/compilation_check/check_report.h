@@ -8,6 +8,7 @@
 
 #include "core/start/start_plan.h"
 #include "core/start/start_command.h"
+#include "core/text/message.h"
 
 namespace pelldrake {
 
@@ -17,7 +18,7 @@ enum class Severity { Warning, Error };
 struct Finding {
     Severity severity;
     std::string where;  // the INI key, or the file's path relative to the compilation
-    std::string message;
+    Message message;
 };
 
 // A visible slot: its title and the start a click on its Start button would make. Texts are as
@@ -49,10 +50,7 @@ void AppendFindings(std::vector<Finding>& findings, const std::vector<Finding>& 
 // Windows-1252 unless it is UTF-8 already.
 std::string Quoted(const std::string& iniText);
 
-// "a", "a and b", "a, b and c".
-std::string JoinedList(const std::vector<std::string>& items);
-
-// Numbers (slots, lines) joined the same way.
-std::string JoinedNumbers(const std::vector<int>& numbers);
+// Numbers (slots, lines) as a list for a message: "1", "1 and 2", "1, 2 and 3".
+MessageValue NumberList(const std::vector<int>& numbers);
 
 }  // namespace pelldrake

@@ -61,29 +61,53 @@ std::vector<Finding> CheckOpenedKind(const std::string& key, const std::string& 
         return {};
     }
     const std::string extension = LowerExtension(name);
-    const std::string what =
+    const Message what =
         extension.empty()
-            ? relative + " has no extension, so Windows does not know what to open it with"
-            : "Not every Windows has a program for \"" + extension + "\" files, as for " + relative;
+            ? Message(TRANSLATABLE("Message",
+                                   "%1 has no extension, so Windows does not know what to open "
+                                   "it with: a player without one is asked which program to use."),
+                      {relative})
+            : Message(TRANSLATABLE("Message",
+                                   "Not every Windows has a program for \"%1\" files, as for %2: "
+                                   "a player without one is asked which program to use."),
+                      {extension, relative});
     return {{Severity::Warning, key,
-             what + ": a player without one is asked which program to use. Use a program or a "
-                    "common kind of document (a web page, a text, a picture)."}};
+             Message(what).Then(TRANSLATABLE("Message",
+                                             "Use a program or a common kind of document (a web "
+                                             "page, a text, a picture)."))}};
 }
+
+// The buttons that have the shell open a file: a slot's Start button, and the manual button.
+enum class Button { Start, Manual };
 
 // A file the shell is to open for a button, by the kind of entry it names.
 std::vector<Finding> CheckFileToOpen(const std::string& key, EntryKind kind,
-                                     const std::string& relative, const std::string& button,
-                                     const std::string& meant) {
+                                     const std::string& relative, Button button) {
+    const bool start = button == Button::Start;
     switch (kind) {
         case EntryKind::Missing:
             return {{Severity::Error, key,
-                     relative + " does not exist: " + button +
-                         " fails (Windows shows an error). Add " + meant +
-                         " there or correct the name."}};
+                     start ? Message(TRANSLATABLE("Message", "%1 does not exist: Start fails "
+                                                             "(Windows shows an error)."),
+                                     {relative})
+                                 .Then(TRANSLATABLE("Message",
+                                                    "Add the game there or correct the name."))
+                           : Message(TRANSLATABLE("Message",
+                                                  "%1 does not exist: the manual button fails "
+                                                  "(Windows shows an error)."),
+                                     {relative})
+                                 .Then(TRANSLATABLE("Message",
+                                                    "Add the manual there or correct the "
+                                                    "name."))}};
         case EntryKind::Folder:
             return {{Severity::Error, key,
-                     relative + " is a folder: " + button + " opens it in Explorer instead of " +
-                         meant + "."}};
+                     start ? Message(TRANSLATABLE("Message", "%1 is a folder: Start opens it in "
+                                                             "Explorer instead of the game."),
+                                     {relative})
+                           : Message(TRANSLATABLE("Message",
+                                                  "%1 is a folder: the manual button opens it in "
+                                                  "Explorer instead of the manual."),
+                                     {relative})}};
         case EntryKind::File:
             break;
     }
@@ -104,19 +128,22 @@ std::vector<Finding> CheckProgramFormat(int slot, const std::string& exe,
             return {};
         case ProgramFormat::Dos:
             return {{Severity::Error, key,
-                     relative +
-                         " is a DOS program, which 64-bit Windows cannot run: Start fails for "
-                         "most players. Start it in DOSBox: " +
-                         keys::SlotKey(slot, "Prog") + "=dosbox."}};
+                     Message(TRANSLATABLE("Message", "%1 is a DOS program, which 64-bit Windows "
+                                                     "cannot run: Start fails for most players."),
+                             {relative})
+                         .Then(TRANSLATABLE("Message", "Start it in DOSBox: %1=dosbox."),
+                               {keys::SlotKey(slot, "Prog")})}};
         case ProgramFormat::Windows16:
             return {{Severity::Error, key,
-                     relative +
-                         " is a 16-bit Windows program, which 64-bit Windows cannot run: Start "
-                         "fails for most players."}};
+                     Message(TRANSLATABLE("Message",
+                                          "%1 is a 16-bit Windows program, which 64-bit Windows "
+                                          "cannot run: Start fails for most players."),
+                             {relative})}};
         case ProgramFormat::NotAProgram:
             return {{Severity::Error, key,
-                     relative + " is no program (it lacks a program's header): Windows "
-                                "refuses to start it."}};
+                     Message(TRANSLATABLE("Message", "%1 is no program (it lacks a program's "
+                                                     "header): Windows refuses to start it."),
+                             {relative})}};
     }
     return {};
 }
@@ -125,10 +152,11 @@ enum class StartKind { Direct, DosBox };
 
 // What the player meets where a start finds no game folder: the shell refuses a direct start
 // with its own error, while DOSBox starts, fails to enter the folder and closes again.
-std::string FailedStart(StartKind kind) {
+Message FailedStart(StartKind kind) {
     return kind == StartKind::Direct
-               ? "Start fails (Windows shows an error)"
-               : "Start opens DOSBox, which cannot enter the folder and closes again at once";
+               ? Message(TRANSLATABLE("Message", "Start fails (Windows shows an error)"))
+               : Message(TRANSLATABLE("Message", "Start opens DOSBox, which cannot enter the "
+                                                 "folder and closes again at once"));
 }
 
 std::vector<Finding> CheckFolder(int slot, const std::string& path, const HostFiles& files,
@@ -139,14 +167,16 @@ std::vector<Finding> CheckFolder(int slot, const std::string& path, const HostFi
             return {};
         case EntryKind::File:
             return {{Severity::Error, key,
-                     Relative(path) + " is a file, not the game's folder: " + FailedStart(kind) +
-                         "."}};
+                     Message(TRANSLATABLE("Message", "%1 is a file, not the game's folder: %2."),
+                             {Relative(path), FailedStart(kind)})}};
         case EntryKind::Missing:
             break;
     }
     return {{Severity::Error, key,
-             "The game's folder " + Relative(path) + " does not exist: " + FailedStart(kind) +
-                 ". Correct the folder's name or add the folder."}};
+             Message(TRANSLATABLE("Message", "The game's folder %1 does not exist: %2."),
+                     {Relative(path), FailedStart(kind)})
+                 .Then(TRANSLATABLE("Message",
+                                    "Correct the folder's name or add the folder."))}};
 }
 
 std::vector<Finding> CheckDirectStart(int slot, const GameEntry& entry,
@@ -159,12 +189,14 @@ std::vector<Finding> CheckDirectStart(int slot, const GameEntry& entry,
     const std::string key = keys::SlotKey(slot, "Exe");
     if (entry.exe.empty()) {
         return {{Severity::Error, key,
-                 "The value is empty: Start opens the game's folder in Explorer instead of "
-                 "starting the game. Name the program."}};
+                 Message(TRANSLATABLE("Message", "The value is empty: Start opens the game's "
+                                                 "folder in Explorer instead of starting the "
+                                                 "game."))
+                     .Then(TRANSLATABLE("Message", "Name the program."))}};
     }
     const std::string file = ComposeDirectStart(entry.path, entry.exe, baseDir, "").file;
     const std::string relative = Relative(entry.path, entry.exe);
-    findings = CheckFileToOpen(key, files.Kind(file), relative, "Start", "the game");
+    findings = CheckFileToOpen(key, files.Kind(file), relative, Button::Start);
     if (!findings.empty()) {
         return findings;
     }
@@ -185,15 +217,21 @@ std::vector<Finding> CheckDosBoxCharacters(int slot, const GameEntry& entry) {
         const std::string key = keys::SlotKey(slot, suffix);
         if (value->find('"') != std::string::npos) {
             findings.push_back({Severity::Error, key,
-                                "The value holds a double quote, which ends the quoted command "
-                                "the launcher hands DOSBox on Windows: DOSBox gets a broken "
-                                "command line. Remove the quote."});
+                                Message(TRANSLATABLE("Message",
+                                                     "The value holds a double quote, which ends "
+                                                     "the quoted command the launcher hands "
+                                                     "DOSBox on Windows: DOSBox gets a broken "
+                                                     "command line."))
+                                    .Then(TRANSLATABLE("Message", "Remove the quote."))});
         }
         if (value->find('%') != std::string::npos) {
             findings.push_back({Severity::Error, key,
-                                "The value holds \"%\": on Windows DOSBox reads %...% in its "
-                                "commands as a variable and replaces it, so the game gets "
-                                "another command. Avoid the percent sign."});
+                                Message(TRANSLATABLE("Message",
+                                                     "The value holds \"%\": on Windows DOSBox "
+                                                     "reads %...% in its commands as a variable "
+                                                     "and replaces it, so the game gets another "
+                                                     "command."))
+                                    .Then(TRANSLATABLE("Message", "Avoid the percent sign."))});
         }
     }
     return findings;
@@ -210,11 +248,19 @@ std::vector<Finding> CheckDosFolderNames(int slot, const std::string& path) {
         return {};
     }
     return {{Severity::Error, keys::SlotKey(slot, "Path"),
-             JoinedList(longNames) +
-                 (longNames.size() == 1 ? " is not a DOS name" : " are not DOS names") +
-                 " (up to eight letters or digits without blanks, and an extension of up to "
-                 "three): on Windows the launcher hands the folder to DOSBox's cd as it is, cd "
-                 "fails, and the game never starts. Rename the folder to a DOS name."}};
+             Message(longNames.size() == 1
+                         ? TRANSLATABLE("Message",
+                                        "%1 is not a DOS name (up to eight letters or digits "
+                                        "without blanks, and an extension of up to three): on "
+                                        "Windows the launcher hands the folder to DOSBox's cd as "
+                                        "it is, cd fails, and the game never starts.")
+                         : TRANSLATABLE("Message",
+                                        "%1 are not DOS names (up to eight letters or digits "
+                                        "without blanks, and an extension of up to three): on "
+                                        "Windows the launcher hands the folder to DOSBox's cd as "
+                                        "it is, cd fails, and the game never starts."),
+                     {MessageValue::List(longNames)})
+                 .Then(TRANSLATABLE("Message", "Rename the folder to a DOS name."))}};
 }
 
 std::vector<Finding> CheckDosProgram(int slot, const GameEntry& entry,
@@ -222,8 +268,10 @@ std::vector<Finding> CheckDosProgram(int slot, const GameEntry& entry,
     const std::string key = keys::SlotKey(slot, "Exe");
     if (entry.exe.empty()) {
         return {{Severity::Error, key,
-                 "The value is empty: DOSBox has no game to run and ends at once. Name the "
-                 "game's program."}};
+                 Message(TRANSLATABLE("Message",
+                                      "The value is empty: DOSBox has no game to run and ends at "
+                                      "once."))
+                     .Then(TRANSLATABLE("Message", "Name the game's program."))}};
     }
     // Only a plain program name is DOSBox's to look for in the game's folder: a path or one of
     // its own commands is left to it.
@@ -234,14 +282,19 @@ std::vector<Finding> CheckDosProgram(int slot, const GameEntry& entry,
     const std::string extension = LowerExtension(program);
     if (!extension.empty() && extension != ".com" && extension != ".exe" && extension != ".bat") {
         return {{Severity::Error, key,
-                 Quoted(program) + " is no program DOSBox can run: DOS runs only .COM, .EXE and "
-                                   ".BAT files, and the game never starts."}};
+                 Message(TRANSLATABLE("Message",
+                                      "%1 is no program DOSBox can run: DOS runs only .COM, .EXE "
+                                      "and .BAT files, and the game never starts."),
+                         {Quoted(program)})}};
     }
     if (!IsDosName(program)) {
         return {{Severity::Error, key,
-                 Quoted(program) + " is not a DOS name (up to eight letters or digits, and an "
-                                   "extension of up to three): DOSBox does not find the program, "
-                                   "and the game never starts. Rename it to a DOS name."}};
+                 Message(TRANSLATABLE("Message",
+                                      "%1 is not a DOS name (up to eight letters or digits, and "
+                                      "an extension of up to three): DOSBox does not find the "
+                                      "program, and the game never starts."),
+                         {Quoted(program)})
+                     .Then(TRANSLATABLE("Message", "Rename it to a DOS name."))}};
     }
     // DOS tries the three kinds of program, in this order, for a name without an extension.
     std::vector<std::string> candidates;
@@ -262,11 +315,16 @@ std::vector<Finding> CheckDosProgram(int slot, const GameEntry& entry,
     for (const std::string& candidate : candidates) {
         names.push_back(Quoted(candidate));
     }
-    return {
-        {Severity::Error, key,
-         (candidates.size() == 1 ? names.front() + " is not" : "None of " + JoinedList(names) + " is") +
-             " in the folder " + Relative(entry.path) +
-             ": DOSBox finds nothing to run, and the game never starts."}};
+    return {{Severity::Error, key,
+             candidates.size() == 1
+                 ? Message(TRANSLATABLE("Message",
+                                        "%1 is not in the folder %2: DOSBox finds nothing to run, "
+                                        "and the game never starts."),
+                           {names.front(), Relative(entry.path)})
+                 : Message(TRANSLATABLE("Message",
+                                        "None of %1 is in the folder %2: DOSBox finds nothing to "
+                                        "run, and the game never starts."),
+                           {MessageValue::List(names), Relative(entry.path)})}};
 }
 
 std::vector<Finding> CheckDosCommandLength(int slot, const GameEntry& entry) {
@@ -275,9 +333,12 @@ std::vector<Finding> CheckDosCommandLength(int slot, const GameEntry& entry) {
         return {};
     }
     return {{Severity::Error, keys::SlotKey(slot, entry.cmd.empty() ? "Exe" : "Cmd"),
-             "The command DOSBox runs (Exe, a blank and Cmd) is " + std::to_string(command.size()) +
-                 " characters long, and DOS takes at most " + std::to_string(kDosCommandLine) +
-                 ": the game gets its parameters cut. Shorten them."}};
+             Message(TRANSLATABLE("Message",
+                                  "The command DOSBox runs (Exe, a blank and Cmd) is %1 "
+                                  "characters long, and DOS takes at most %2: the game gets its "
+                                  "parameters cut."),
+                     {std::to_string(command.size()), std::to_string(kDosCommandLine)})
+                 .Then(TRANSLATABLE("Message", "Shorten them."))}};
 }
 
 std::vector<Finding> CheckDosBoxStart(int slot, const GameEntry& entry,
@@ -306,8 +367,10 @@ std::vector<Finding> CheckSlotStart(int slot, const SlotValues& values,
     std::vector<Finding> findings;
     if (values.title.empty()) {
         findings.push_back({Severity::Error, keys::SlotKey(slot, "Name"),
-                            "The slot has no title: the player sees an empty frame above its "
-                            "Start button. Give the game's title."});
+                            Message(TRANSLATABLE("Message",
+                                                 "The slot has no title: the player sees an "
+                                                 "empty frame above its Start button."))
+                                .Then(TRANSLATABLE("Message", "Give the game's title."))});
     }
     const GameEntry& entry = values.entry;
     if (!MeantForDosBox(entry.prog)) {
@@ -317,11 +380,12 @@ std::vector<Finding> CheckSlotStart(int slot, const SlotValues& values,
     if (!IsDosBoxStart(entry.prog)) {
         findings.push_back(
             {Severity::Error, keys::SlotKey(slot, "Prog"),
-             "Prog is " + Quoted(entry.prog) +
-                 ", and only \"dosbox\" exactly, in small letters, starts a game in DOSBox: the "
-                 "launcher starts " +
-                 Relative(entry.path, entry.exe) + " directly, not in DOSBox. Write " +
-                 keys::SlotKey(slot, "Prog") + "=dosbox."});
+             Message(TRANSLATABLE("Message",
+                                  "Prog is %1, and only \"dosbox\" exactly, in small letters, "
+                                  "starts a game in DOSBox: the launcher starts %2 directly, not "
+                                  "in DOSBox."),
+                     {Quoted(entry.prog), Relative(entry.path, entry.exe)})
+                 .Then(TRANSLATABLE("Message", "Write %1=dosbox."), {keys::SlotKey(slot, "Prog")})});
     }
     // Checked as the DOSBox start it is meant to be.
     AppendFindings(findings, CheckDosBoxStart(slot, entry, files, baseDir));
@@ -338,20 +402,26 @@ std::vector<Finding> CheckDosBoxFolder(const std::vector<int>& dosBoxSlots,
         EntryKind::File) {
         findings.push_back(
             {Severity::Warning, std::string(kDosBoxFolder) + "/dosbox.exe",
-             "DOSBox for Windows is missing: on Windows " +
-                 std::string(dosBoxSlots.size() == 1 ? "the Start button of slot "
-                                                     : "the Start buttons of slots ") +
-                 JoinedNumbers(dosBoxSlots) + (dosBoxSlots.size() == 1 ? " does" : " do") +
-                 " nothing. Put DOSBox 0.74 (dosbox.exe and its files) into the folder " +
-                 kDosBoxFolder + "."});
+             Message(dosBoxSlots.size() == 1
+                         ? TRANSLATABLE("Message", "DOSBox for Windows is missing: on Windows the "
+                                                   "Start button of slot %1 does nothing.")
+                         : TRANSLATABLE("Message", "DOSBox for Windows is missing: on Windows the "
+                                                   "Start buttons of slots %1 do nothing."),
+                     {NumberList(dosBoxSlots)})
+                 .Then(TRANSLATABLE("Message",
+                                    "Put DOSBox 0.74 (dosbox.exe and its files) into the folder "
+                                    "%1."),
+                       {kDosBoxFolder})});
     }
     if (files.Kind(ComposeDirectStart(kDosBoxFolder, "DosBoxEULA.txt", baseDir, "").file) !=
         EntryKind::File) {
         findings.push_back(
             {Severity::Warning, std::string(kDosBoxFolder) + "/DosBoxEULA.txt",
-             "DOSBox's licence is missing, and the launcher's About box sends players to "
-             "DosBoxEULA.txt in the DOSBox folder. Put the licence DOSBox comes with (the GNU "
-             "GPL) there under that name."});
+             Message(TRANSLATABLE("Message",
+                                  "DOSBox's licence is missing, and the launcher's About box "
+                                  "sends players to DosBoxEULA.txt in the DOSBox folder."))
+                 .Then(TRANSLATABLE("Message", "Put the licence DOSBox comes with (the GNU GPL) "
+                                               "there under that name."))});
     }
     return findings;
 }
@@ -363,15 +433,19 @@ std::vector<Finding> CheckManual(const std::string& manual, const HostFiles& fil
         const bool folder =
             files.Kind(ComposeManualStart("", baseDir).directory) == EntryKind::Folder;
         return {{Severity::Error, key,
-                 folder ? "The value is empty: the manual button opens the Manuals folder "
-                          "instead of a manual. Name the manual's file."
-                        : "The value is empty, and there is no Manuals folder: the manual button "
-                          "fails (Windows shows an error). Name the manual's file."}};
+                 Message(folder ? TRANSLATABLE("Message",
+                                               "The value is empty: the manual button opens the "
+                                               "Manuals folder instead of a manual.")
+                                : TRANSLATABLE("Message",
+                                               "The value is empty, and there is no Manuals "
+                                               "folder: the manual button fails (Windows shows an "
+                                               "error)."))
+                     .Then(TRANSLATABLE("Message", "Name the manual's file."))}};
     }
     const std::string relative = Relative(kManualsFolder, manual);
     const std::vector<Finding> findings =
         CheckFileToOpen(key, files.Kind(ComposeManualStart(manual, baseDir).file), relative,
-                        "the manual button", "the manual");
+                        Button::Manual);
     return findings.empty() ? CheckOpenedKind(key, manual, relative) : findings;
 }
 

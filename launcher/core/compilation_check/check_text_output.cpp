@@ -8,48 +8,81 @@ namespace pelldrake {
 
 namespace {
 
-std::string Counted(int count, const char* noun) {
-    return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
+// A line of the report, worded, with its values put in.
+std::string Line(const ReportWording& wording, const char* pattern,
+                 const std::vector<MessageValue>& values) {
+    return Worded(pattern, values, wording) + '\n';
 }
 
-void AppendLinuxStart(const HostStartPlan& plan, std::string& text) {
+void AppendLinuxStart(const HostStartPlan& plan, const ReportWording& wording, std::string& text) {
     if (!plan.start) {
-        text += "  Linux shows:        " + LinuxCommandText(plan) + '\n';
+        text += Line(wording, TRANSLATABLE("Message", "  Linux shows:        %1"),
+                     {LinuxCommandText(plan, wording)});
         return;
     }
-    text += "  Linux runs:         " + LinuxCommandText(plan) + '\n';
-    text += "  Linux directory:    " + DisplayText(plan.start->directory) + '\n';
+    text += Line(wording, TRANSLATABLE("Message", "  Linux runs:         %1"),
+                 {LinuxCommandText(plan, wording)});
+    text += Line(wording, TRANSLATABLE("Message", "  Linux directory:    %1"),
+                 {DisplayText(plan.start->directory)});
+}
+
+std::string CountsLine(const CheckReport& report, const ReportWording& wording) {
+    const int errors = CountFindings(report, Severity::Error);
+    const int warnings = CountFindings(report, Severity::Warning);
+    const Message errorCount =
+        errors == 1 ? Message(TRANSLATABLE("Message", "1 error"))
+                    : Message(TRANSLATABLE("Message", "%1 errors"), {std::to_string(errors)});
+    const Message warningCount =
+        warnings == 1
+            ? Message(TRANSLATABLE("Message", "1 warning"))
+            : Message(TRANSLATABLE("Message", "%1 warnings"), {std::to_string(warnings)});
+    return Line(wording, TRANSLATABLE("Message", "%1, %2."), {errorCount, warningCount});
 }
 
 }  // namespace
 
-std::string FormatReportText(const CheckReport& report) {
+std::string ReportWording::StartProblemText(const StartProblem& problem) const {
+    return pelldrake::StartProblemText(problem);
+}
+
+const ReportWording& EnglishReportWording() {
+    static const ReportWording english;
+    return english;
+}
+
+std::string FormatReportText(const CheckReport& report, const ReportWording& wording) {
     std::string text;
     for (const Finding& finding : report.findings) {
-        text += (finding.severity == Severity::Error ? "error: " : "warning: ") + finding.where +
-                ": " + finding.message + '\n';
+        text += Line(wording,
+                     finding.severity == Severity::Error
+                         ? TRANSLATABLE("Message", "error: %1: %2")
+                         : TRANSLATABLE("Message", "warning: %1: %2"),
+                     {finding.where, Worded(finding.message, wording)});
     }
     for (const SlotReport& slot : report.slots) {
-        text += "\nSlot " + std::to_string(slot.slot) + ": " + DisplayText(slot.title) + '\n';
-        text += "  Windows file:       " + DisplayText(slot.windowsStart.file) + '\n';
-        text += "  Windows directory:  " + DisplayText(slot.windowsStart.directory) + '\n';
-        text += "  Windows parameters:" +
-                (slot.windowsStart.parameters.empty()
-                     ? std::string()
-                     : ' ' + DisplayText(slot.windowsStart.parameters)) +
-                '\n';
+        text += '\n' + Line(wording, TRANSLATABLE("Message", "Slot %1: %2"),
+                            {std::to_string(slot.slot), DisplayText(slot.title)});
+        text += Line(wording, TRANSLATABLE("Message", "  Windows file:       %1"),
+                     {DisplayText(slot.windowsStart.file)});
+        text += Line(wording, TRANSLATABLE("Message", "  Windows directory:  %1"),
+                     {DisplayText(slot.windowsStart.directory)});
+        text += slot.windowsStart.parameters.empty()
+                    ? Line(wording, TRANSLATABLE("Message", "  Windows parameters:"), {})
+                    : Line(wording, TRANSLATABLE("Message", "  Windows parameters: %1"),
+                           {DisplayText(slot.windowsStart.parameters)});
         if (slot.linuxStart) {
-            AppendLinuxStart(*slot.linuxStart, text);
+            AppendLinuxStart(*slot.linuxStart, wording, text);
         }
     }
     if (!report.slots.empty() && report.windowsBaseIsPlaceholder) {
-        text += std::string("\n") + kBasePlaceholder +
-                " stands for the compilation's folder on the player's Windows machine, " +
-                kShortBasePlaceholder + " for its short (8.3) form and " + kDrivePlaceholder +
-                " for its drive letter.\n";
+        text += '\n' + Line(wording,
+                            TRANSLATABLE("Message",
+                                         "%1 stands for the compilation's folder on the player's "
+                                         "Windows machine, %2 for its short (8.3) form and %3 for "
+                                         "its drive letter."),
+                            {kBasePlaceholder, kShortBasePlaceholder, kDrivePlaceholder});
     }
-    text += '\n' + Counted(CountFindings(report, Severity::Error), "error") + ", " +
-            Counted(CountFindings(report, Severity::Warning), "warning") + ".\n";
+    text += '\n' + CountsLine(report, wording);
     return text;
 }
 
@@ -61,9 +94,12 @@ std::string WindowsCommandText(const StartCommand& start) {
     return DisplayText(line);
 }
 
-std::string LinuxCommandText(const HostStartPlan& plan) {
+std::string LinuxCommandText(const HostStartPlan& plan, const ReportWording& wording) {
     if (!plan.start) {
-        return DisplayText(plan.problem);
+        // A plan the planner worded itself says no problem of a known kind.
+        return DisplayText(plan.cause.kind == StartProblem::Kind::None
+                               ? plan.problem
+                               : wording.StartProblemText(plan.cause));
     }
     std::vector<std::string> words{plan.start->program};
     words.insert(words.end(), plan.start->arguments.begin(), plan.start->arguments.end());
