@@ -26,20 +26,32 @@ constexpr int kCannotCheck = 2;
 constexpr const char* kJsonOption = "--json";
 
 std::string Usage() {
-    return std::string("Usage: ") + kProgramName +
-           " [--json] [FOLDER]\n"
-           "Checks the game compilation in FOLDER (default: the current folder) as the Pelldrake\n"
-           "launcher reads it, and lists everything that would go wrong for the player, a line\n"
-           "per finding: \"error: WHERE: message\" or \"warning: WHERE: message\", where WHERE\n"
-           "is the INI key or the file the finding is about. Then it shows, for every game slot\n"
-           "the player sees, what its Start button would run.\n"
-           "\n"
-           "      --json     print the same as one JSON document\n"
-           "  -h, --help     show this help and end\n"
-           "      --version  show the version and end\n"
-           "\n"
-           "Exit status: 0 when there is no error (warnings allowed), 1 when there is at least\n"
-           "one error, 2 when the folder cannot be checked or the usage is wrong.\n";
+    return Worded(
+        TRANSLATABLE("Message",
+                     "Usage: %1 [--json] [FOLDER]\n"
+                     "Checks the game compilation in FOLDER (default: the current folder) as the "
+                     "Pelldrake\n"
+                     "launcher reads it, and lists everything that would go wrong for the player, "
+                     "a line\n"
+                     "per finding: \"error: WHERE: message\" or \"warning: WHERE: message\", "
+                     "where WHERE\n"
+                     "is the INI key or the file the finding is about. Then it shows, for every "
+                     "game slot\n"
+                     "the player sees, what its Start button would run.\n"
+                     "\n"
+                     "      --json     print the same as one JSON document, in English\n"
+                     "  -h, --help     show this help and end\n"
+                     "      --version  show the version and end\n"
+                     "\n"
+                     "Exit status: 0 when there is no error (warnings allowed), 1 when there is "
+                     "at least\n"
+                     "one error, 2 when the folder cannot be checked or the usage is wrong.\n"),
+        {kProgramName}, UserWording());
+}
+
+// A message of the check about itself, on standard error.
+void Complain(const char* pattern, const std::vector<MessageValue>& values) {
+    WriteErrorText(Worded(pattern, values, UserWording()));
 }
 
 bool Given(const LauncherArguments& arguments, const std::string& option) {
@@ -64,21 +76,21 @@ int Run(const std::vector<std::string>& commandLine) {
         return kNoErrors;
     }
     if (arguments.action == LauncherArguments::Action::BadUsage) {
-        WriteErrorText(std::string(kProgramName) + ": " + DisplayText(arguments.problem) +
-                       "\nTry '" + kProgramName + " --help' for more information.\n");
+        Complain(TRANSLATABLE("Message", "%1: %2\nTry '%1 --help' for more information.\n"),
+                 {kProgramName, BadUsageText(arguments)});
         return kCannotCheck;
     }
     const std::string folder = arguments.folder.value_or(".");
     if (const std::optional<std::string> problem = EnterFolderToCheck(folder)) {
-        WriteErrorText(std::string(kProgramName) + ": cannot check " + DisplayText(*problem) +
-                       "\n");
+        Complain(TRANSLATABLE("Message", "%1: cannot check %2\n"),
+                 {kProgramName, DisplayText(*problem)});
         return kCannotCheck;
     }
     // The launcher runs in the compilation's folder and takes it as its base directory.
     const std::string baseDir = CurrentDirectory();
     if (baseDir.empty()) {
-        WriteErrorText(std::string(kProgramName) + ": cannot check " + DisplayText(folder) +
-                       ": its path cannot be determined\n");
+        Complain(TRANSLATABLE("Message", "%1: cannot check %2: its path cannot be determined\n"),
+                 {kProgramName, DisplayText(folder)});
         return kCannotCheck;
     }
 
@@ -93,7 +105,7 @@ int Run(const std::vector<std::string>& commandLine) {
     if (Given(arguments, kJsonOption)) {
         WriteBytes(FormatReportJson(report));
     } else {
-        WriteText(FormatReportText(report));
+        WriteText(FormatReportText(report, UserWording()));
     }
     return CountFindings(report, Severity::Error) > 0 ? kErrors : kNoErrors;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/command_line/launcher_arguments.h"
+#include "core/compilation_check/check_text_output.h"
 #include "core/compilation_check/check_windows_start.h"
 #include "core/start/start_plan.h"
 
@@ -15,6 +17,13 @@ namespace pelldrake::check {
 
 // The program's name in messages.
 extern const char* const kProgramName;
+
+// How the check words its report and its messages for the user: in the desktop's language where
+// the system has the check's texts in it, else in English.
+const ReportWording& UserWording();
+
+// What is wrong with the command line, in a few words, as UserWording words it.
+std::string BadUsageText(const LauncherArguments& arguments);
 
 // The options that ask for help besides --help and -h: Windows' "/?".
 std::vector<std::string> SystemHelpOptions();

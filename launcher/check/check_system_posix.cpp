@@ -10,10 +10,41 @@
 #include "host/base_directory.h"
 #include "host/disk_files.h"
 #include "host/write_all_posix.h"
+#include "ui/posix/start_texts_posix.h"
+#include "ui/qt/command_line_texts_qt.h"
+#include "ui/qt/translations_qt.h"
 
 namespace pelldrake::check {
 
 const char* const kProgramName = "pelldrake-check";
+
+namespace {
+
+// The catalogues' wording, with the launcher's own words for what it shows where it cannot start.
+class DesktopWording : public ReportWording {
+public:
+    DesktopWording() {
+        ui::qt::LoadTranslations({QStringLiteral("pelldrake-check"), QStringLiteral("pelldrake")});
+    }
+    std::string Pattern(const char* englishPattern) const override {
+        return ui::qt::LoadedWording().Pattern(englishPattern);
+    }
+    std::string StartProblemText(const StartProblem& problem) const override {
+        return ui::posix::StartProblemMessage(problem);
+    }
+};
+
+}  // namespace
+
+const ReportWording& UserWording() {
+    static const DesktopWording wording;
+    return wording;
+}
+
+std::string BadUsageText(const LauncherArguments& arguments) {
+    (void)UserWording();  // the catalogues loaded
+    return ui::qt::BadUsageText(arguments);
+}
 
 std::vector<std::string> SystemHelpOptions() {
     return {};
@@ -21,9 +52,9 @@ std::vector<std::string> SystemHelpOptions() {
 
 std::optional<std::string> EnterFolderToCheck(const std::string& folder) {
     if (const std::optional<FolderRefusal> refusal = EnterFolder(folder)) {
-        return folder + ": " +
-               (refusal->reason == FolderRefusal::Reason::NotAFolder ? "not a folder"
-                                                                     : refusal->systemText);
+        return refusal->reason == FolderRefusal::Reason::NotAFolder
+                   ? Worded(TRANSLATABLE("Message", "%1: not a folder"), {folder}, UserWording())
+                   : folder + ": " + refusal->systemText;
     }
     // Names are found regardless of case by listing folders, so an unlistable one cannot be
     // checked.

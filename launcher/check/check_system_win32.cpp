@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "check/check_system.h"
+#include "core/text/text_encoding.h"
 #include "host/base_directory.h"
 
 namespace pelldrake::check {
@@ -69,6 +70,14 @@ void WriteTextTo(HANDLE handle, const std::string& utf8) {
 }  // namespace
 
 const char* const kProgramName = "PelldrakeCheck";
+
+const ReportWording& UserWording() {
+    return EnglishReportWording();
+}
+
+std::string BadUsageText(const LauncherArguments& arguments) {
+    return DisplayText(arguments.problem);
+}
 
 std::vector<std::string> SystemHelpOptions() {
     return {"/?"};

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     using pelldrake::LauncherArguments;
     // Our texts in the desktop's language from the first line on, as the command line is
     // answered before there is a display.
-    pelldrake::ui::qt::LoadTranslations(QStringLiteral("pelldrake"));
+    pelldrake::ui::qt::LoadTranslations({QStringLiteral("pelldrake")});
     const LauncherArguments arguments =
         pelldrake::ParseLauncherArguments(std::vector<std::string>(argv + 1, argv + argc));
     switch (arguments.action) {

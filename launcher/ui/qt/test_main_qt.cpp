@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
                WriteFontConfiguration(fontFolder->Root(), onlyFontFamily).c_str(), 1);
     }
     if (!language.empty()) {
-        pelldrake::ui::qt::LoadTranslations(QStringLiteral("pelldrake"));
+        pelldrake::ui::qt::LoadTranslations({QStringLiteral("pelldrake")});
     }
     QApplication application(argc, argv);
     pelldrake::ui::qt::InstallTranslations();

@@ -7,16 +7,25 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <deque>
+
 namespace pelldrake::ui::qt {
 
 namespace {
 
 // Loaded before the application exists and kept for the program's life, as the application
-// only refers to installed translators.
-QTranslator& Ours() {
-    static QTranslator translator;
-    return translator;
+// only refers to installed translators. A deque, as a translator does not move.
+std::deque<QTranslator>& Ours() {
+    static std::deque<QTranslator> translators;
+    return translators;
 }
+
+class CatalogueWording : public Wording {
+public:
+    std::string Pattern(const char* englishPattern) const override {
+        return Translate(kMessageContext, englishPattern).toStdString();
+    }
+};
 
 QTranslator& QtOwn() {
     static QTranslator translator;
@@ -32,7 +41,7 @@ QString TranslationsFolder() {
                            QStringLiteral("/../share/pelldrake/translations"));
 }
 
-void LoadTranslations(const QString& catalogue) {
+void LoadTranslations(const QStringList& catalogues) {
     const QString folder = TranslationsFolder();
     // The desktop's languages in the user's order: a user who prefers English to German gets
     // English, though German is there.
@@ -41,7 +50,10 @@ void LoadTranslations(const QString& catalogue) {
         if (language.language() == QLocale::English || language.language() == QLocale::C) {
             return;
         }
-        if (Ours().load(language, catalogue, QStringLiteral("_"), folder)) {
+        if (QTranslator own; own.load(language, catalogues.value(0), QStringLiteral("_"), folder)) {
+            for (const QString& catalogue : catalogues) {
+                (void)Ours().emplace_back().load(language, catalogue, QStringLiteral("_"), folder);
+            }
             // Qt's buttons (Cancel, Open) in the same language; its catalogues come with the
             // system's Qt translations, where they are installed.
             (void)QtOwn().load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -55,14 +67,26 @@ void InstallTranslations() {
     if (!QtOwn().isEmpty()) {
         QCoreApplication::installTranslator(&QtOwn());
     }
-    if (!Ours().isEmpty()) {
-        QCoreApplication::installTranslator(&Ours());
+    for (QTranslator& translator : Ours()) {
+        if (!translator.isEmpty()) {
+            QCoreApplication::installTranslator(&translator);
+        }
     }
 }
 
 QString Translate(const char* context, const char* source) {
-    const QString translated = Ours().translate(context, source);
-    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+    for (const QTranslator& translator : Ours()) {
+        const QString translated = translator.translate(context, source);
+        if (!translated.isEmpty()) {
+            return translated;
+        }
+    }
+    return QString::fromUtf8(source);
+}
+
+const Wording& LoadedWording() {
+    static const CatalogueWording wording;
+    return wording;
 }
 
 }  // namespace pelldrake::ui::qt

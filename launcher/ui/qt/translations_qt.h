@@ -4,14 +4,17 @@
 // dialogs and buttons. English is the texts' own language: it needs no catalogue.
 
 #include <QString>
+#include <QStringList>
+
+#include "core/text/message.h"
 
 namespace pelldrake::ui::qt {
 
-// Loads the catalogue (CATALOGUE_LANGUAGE.qm in TranslationsFolder) and Qt's own of the first of
-// the desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads them) that is English
-// or has one. Usable before the application object exists, as the command line is answered
-// without a display.
-void LoadTranslations(const QString& catalogue);
+// Loads the catalogues (CATALOGUE_LANGUAGE.qm in TranslationsFolder, the program's own first) and
+// Qt's own of the first of the desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt
+// reads them) that is English or has the first catalogue. Usable before the application object
+// exists, as the command line is answered without a display.
+void LoadTranslations(const QStringList& catalogues);
 
 // Hands the loaded catalogues to the application, for QCoreApplication::translate and Qt's own
 // dialogs; once, after the application object exists.
@@ -20,6 +23,9 @@ void InstallTranslations();
 // source in the loaded language (itself where the catalogue has none), before or after the
 // application object exists; for texts marked with QT_TRANSLATE_NOOP(context, source).
 QString Translate(const char* context, const char* source);
+
+// The rules' messages (the check's findings and report) in the loaded language.
+const Wording& LoadedWording();
 
 // Where the catalogues are: share/pelldrake/translations beside the program's folder, as an
 // installed system keeps them (/usr/bin and /usr/share) and as the build tree mirrors it.
