@@ -6,16 +6,17 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <deque>
 
 namespace pelldrake::ui::qt {
 
 namespace {
 
 // Loaded before the application exists and kept for the program's life, as the application
-// only refers to installed translators.
-QTranslator& Ours() {
-    static QTranslator translator;
-    return translator;
+// only refers to installed translators; one a catalogue, where they stay put as more come.
+std::deque<QTranslator>& Ours() {
+    static std::deque<QTranslator> translators;
+    return translators;
 }
 
 QTranslator& QtOwn() {
@@ -33,6 +34,13 @@ QString TranslationsFolder() {
 }
 
 void LoadTranslations(const QString& catalogue) {
+    LoadTranslations(QStringList{catalogue});
+}
+
+void LoadTranslations(const QStringList& catalogues) {
+    if (catalogues.isEmpty()) {
+        return;
+    }
     const QString folder = TranslationsFolder();
     // The desktop's languages in the user's order: a user who prefers English to German gets
     // English, though German is there.
@@ -41,13 +49,18 @@ void LoadTranslations(const QString& catalogue) {
         if (language.language() == QLocale::English || language.language() == QLocale::C) {
             return;
         }
-        if (Ours().load(language, catalogue, QStringLiteral("_"), folder)) {
+        QTranslator& first = Ours().emplace_back();
+        if (first.load(language, catalogues.first(), QStringLiteral("_"), folder)) {
+            for (const QString& other : catalogues.mid(1)) {
+                (void)Ours().emplace_back().load(language, other, QStringLiteral("_"), folder);
+            }
             // Qt's buttons (Cancel, Open) in the same language; its catalogues come with the
             // system's Qt translations, where they are installed.
             (void)QtOwn().load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             return;
         }
+        Ours().pop_back();
     }
 }
 
@@ -55,14 +68,21 @@ void InstallTranslations() {
     if (!QtOwn().isEmpty()) {
         QCoreApplication::installTranslator(&QtOwn());
     }
-    if (!Ours().isEmpty()) {
-        QCoreApplication::installTranslator(&Ours());
+    for (QTranslator& translator : Ours()) {
+        if (!translator.isEmpty()) {
+            QCoreApplication::installTranslator(&translator);
+        }
     }
 }
 
 QString Translate(const char* context, const char* source) {
-    const QString translated = Ours().translate(context, source);
-    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+    for (const QTranslator& translator : Ours()) {
+        const QString translated = translator.translate(context, source);
+        if (!translated.isEmpty()) {
+            return translated;
+        }
+    }
+    return QString::fromUtf8(source);
 }
 
 }  // namespace pelldrake::ui::qt

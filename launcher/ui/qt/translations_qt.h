@@ -4,6 +4,7 @@
 // dialogs and buttons. English is the texts' own language: it needs no catalogue.
 
 #include <QString>
+#include <QStringList>
 
 namespace pelldrake::ui::qt {
 
@@ -12,6 +13,10 @@ namespace pelldrake::ui::qt {
 // or has one. Usable before the application object exists, as the command line is answered
 // without a display.
 void LoadTranslations(const QString& catalogue);
+
+// The same for a program that shows texts of several catalogues (the studio shows the launcher's
+// too): all of them in the first language that has the first of them.
+void LoadTranslations(const QStringList& catalogues);
 
 // Hands the loaded catalogues to the application, for QCoreApplication::translate and Qt's own
 // dialogs; once, after the application object exists.
