@@ -19,7 +19,7 @@ fail() {
 }
 
 echo "The Debian package holds the commands, the desktop entries, their icons and AppStream"
-echo "metadata, man pages, docs and the launcher's German texts."
+echo "metadata, man pages, docs and the launcher's and the studio's German texts."
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$work/files"
 for file in usr/bin/pelldrake usr/bin/pelldrake-check usr/bin/pelldrake-studio usr/bin/plyshift \
     usr/share/applications/pelldrake.desktop usr/share/applications/pelldrake-studio.desktop \
@@ -32,7 +32,8 @@ for file in usr/bin/pelldrake usr/bin/pelldrake-check usr/bin/pelldrake-studio u
     usr/share/pelldrake/windows/Pelldrake.exe usr/share/pelldrake/windows/PelldrakeCheck.exe \
     usr/share/pelldrake/windows/Plyshift.exe usr/share/doc/pelldrake/copyright \
     usr/share/doc/pelldrake/THIRD-PARTY-NOTICES.txt usr/share/doc/pelldrake/changelog.Debian.gz \
-    usr/share/doc/pelldrake/README usr/share/pelldrake/translations/pelldrake_de.qm; do
+    usr/share/doc/pelldrake/README usr/share/pelldrake/translations/pelldrake_de.qm \
+    usr/share/pelldrake/translations/pelldrake-studio_de.qm; do
     grep -qx "$file" "$work/files" || fail "$file is not in the package"
 done
 
@@ -92,9 +93,16 @@ cmp "$root/packaging/windows/THIRD-PARTY-NOTICES.txt" \
     "$work/tree/usr/share/doc/pelldrake/THIRD-PARTY-NOTICES.txt" ||
     fail "the package's THIRD-PARTY-NOTICES.txt is not the one of the sources"
 
-echo "The unpacked launcher finds its German texts where the package puts them."
+echo "The unpacked launcher and studio find their German texts where the package puts them."
 LANGUAGE=de "$work/tree/usr/bin/pelldrake" --help | grep -q '^Aufruf: pelldrake \[ORDNER\]$' ||
     fail "the unpacked launcher's help is not German under LANGUAGE=de"
+LANGUAGE=de "$work/tree/usr/bin/pelldrake-studio" --help |
+    grep -q '^Aufruf: pelldrake-studio \[ORDNER\]$' ||
+    fail "the unpacked studio's help is not German under LANGUAGE=de"
+# The launcher's texts the studio shows, from the launcher's catalogue.
+LANGUAGE=de "$work/tree/usr/bin/pelldrake-studio" --bogus 2>&1 |
+    grep -q '^pelldrake-studio: unbekannte Option' ||
+    fail "the unpacked studio's command-line errors are not German under LANGUAGE=de"
 
 echo "The unpacked launcher runs the sample's DOS game from its folder argument."
 "$root/launcher/ui/tests/e2e/linux_e2e.sh" --folder-argument "$work/tree/usr/bin/pelldrake" "$sample"

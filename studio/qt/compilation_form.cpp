@@ -23,35 +23,35 @@ CompilationForm::CompilationForm(StudioDocument& document, Importer& importer,
 
     notice = new QLabel;
     notice->setWordWrap(true);
-    notice->setAccessibleName("Notice");
-    convert = new QPushButton("Convert to Windows-1252");
+    notice->setAccessibleName(tr("Notice"));
+    convert = new QPushButton(tr("Convert to Windows-1252"));
     connect(convert, &QPushButton::clicked, &convertAction, &QAction::trigger);
     layout->addWidget(notice);
     layout->addWidget(convert);
 
     auto* compilation = new QFormLayout;
     name = new QLineEdit;
-    name->setAccessibleName("Compilation name");
+    name->setAccessibleName(tr("Compilation name"));
     manual = new QLineEdit;
-    manual->setAccessibleName("Manual");
-    compilation->addRow("Compilation &name:", name);
+    manual->setAccessibleName(tr("Manual"));
+    compilation->addRow(tr("Compilation &name:"), name);
     auto* manualRow = new QHBoxLayout;
     manualRow->addWidget(manual);
-    auto* chooseManual = new QPushButton("Choose...");
-    chooseManual->setAccessibleName("Choose the manual");
+    auto* chooseManual = new QPushButton(tr("Choose..."));
+    chooseManual->setAccessibleName(tr("Choose the manual"));
     connect(chooseManual, &QPushButton::clicked, &importer, &Importer::ChooseManual);
     manualRow->addWidget(chooseManual);
-    auto* manualLabel = new QLabel("&Manual (in Manuals):");
+    auto* manualLabel = new QLabel(tr("&Manual (in Manuals):"));
     manualLabel->setBuddy(manual);
     compilation->addRow(manualLabel, manualRow);
     layout->addLayout(compilation);
     fieldOfKey[keys::kName] = name;
     fieldOfKey[keys::kGameManual] = manual;
     connect(name, &QLineEdit::textEdited, this, [this](const QString& text) {
-        EditValue("Edit the compilation's name", &Compilation::name, text, EditSource::kName);
+        EditValue(tr("Edit the compilation's name"), &Compilation::name, text, EditSource::kName);
     });
     connect(manual, &QLineEdit::textEdited, this, [this](const QString& text) {
-        EditValue("Edit the manual", &Compilation::manual, text, EditSource::kManual);
+        EditValue(tr("Edit the manual"), &Compilation::manual, text, EditSource::kManual);
     });
 
     for (int slot = 1; slot <= keys::kMaxSlots; ++slot) {
@@ -60,22 +60,22 @@ CompilationForm::CompilationForm(StudioDocument& document, Importer& importer,
         fieldOfKey.insert(editor->Fields().begin(), editor->Fields().end());
         layout->addWidget(editor);
     }
-    addSlot = new QPushButton("&Add a slot");
+    addSlot = new QPushButton(tr("&Add a slot"));
     connect(addSlot, &QPushButton::clicked, this, [this] {
         DocumentState next = this->document.State();
         next.compilation = WithSlotAdded(next.compilation);
-        this->document.Edit("Add a slot", next);
+        this->document.Edit(tr("Add a slot"), next);
     });
     layout->addWidget(addSlot);
-    addGame = new QPushButton("Add a &game from a folder...");
+    addGame = new QPushButton(tr("Add a &game from a folder..."));
     connect(addGame, &QPushButton::clicked, &importer, &Importer::AddGameFromFolder);
     layout->addWidget(addGame);
 
     layout->addWidget(pictureControls);
 
-    layout->addWidget(new QLabel("Keys the launcher does not show (kept as they are):"));
+    layout->addWidget(new QLabel(tr("Keys the launcher does not show (kept as they are):")));
     unshown = new QListWidget;
-    unshown->setAccessibleName("Keys the launcher does not show");
+    unshown->setAccessibleName(tr("Keys the launcher does not show"));
     unshown->setMaximumHeight(100);
     layout->addWidget(unshown);
     layout->addStretch();
@@ -92,8 +92,8 @@ void CompilationForm::ShowValues() {
     QStringList shown = document.ReadOnlyReasons() + document.ReadNotices();
     const IniEncoding encoding = document.Encoding();
     if (encoding != IniEncoding::kWindows1252) {
-        shown << QString::fromStdString(EncodingNotice(encoding)) +
-                     " It must be converted to Windows-1252 before it can be saved.";
+        shown << QString::fromStdString(EncodingNotice(encoding)) + " " +
+                     tr("It must be converted to Windows-1252 before it can be saved.");
     }
     notice->setText(shown.join("\n"));
     notice->setVisible(!shown.isEmpty());
@@ -132,8 +132,8 @@ void CompilationForm::ShowFindings() {
     }
 }
 
-void CompilationForm::EditValue(const QString& what, Value Compilation::*value,
-                                const QString& text, EditSource source) {
+void CompilationForm::EditValue(const QString& what, Value Compilation::*value, const QString& text,
+                                EditSource source) {
     DocumentState next = document.State();
     next.compilation.*value = text.toStdString();
     document.Edit(what, next, MergeKeyOf(source));

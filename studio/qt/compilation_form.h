@@ -24,6 +24,8 @@ class Importer;
 class SlotEditor;
 
 class CompilationForm : public QWidget {
+    Q_OBJECT
+
 public:
     // convert converts the INI file to Windows-1252; importer adds games and chooses manuals;
     // the picture's controls are shown between the games and the keys the form leaves alone.

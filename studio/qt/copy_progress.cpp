@@ -33,7 +33,7 @@ struct CopyProgressDialog::Shared {
 };
 
 CopyProgressDialog::CopyProgressDialog(const QString& what, QWidget* parent)
-    : QProgressDialog(what, "Cancel", 0, kSteps, parent), shared(std::make_unique<Shared>()) {
+    : QProgressDialog(what, tr("Cancel"), 0, kSteps, parent), shared(std::make_unique<Shared>()) {
     setWindowTitle(kStudioName);
     setWindowModality(Qt::WindowModal);
     setMinimumDuration(kShowAfterMilliseconds);
@@ -130,7 +130,7 @@ void CopyProgressDialog::Stop() {
     if (!running || shared->stop.exchange(true)) {
         return;
     }
-    setLabelText("Cancelling: what was copied is taken away again...");
+    setLabelText(tr("Cancelling: what was copied is taken away again..."));
     if (auto* cancel = findChild<QPushButton*>()) {
         cancel->setEnabled(false);
     }

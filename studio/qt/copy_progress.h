@@ -19,6 +19,8 @@ namespace pelldrake::studio {
 using CopyRun = std::function<TreeCopy(const CopyProgress& progress)>;
 
 class CopyProgressDialog : public QProgressDialog {
+    Q_OBJECT
+
 public:
     CopyProgressDialog(const QString& what, QWidget* parent);
     ~CopyProgressDialog() override;

@@ -11,6 +11,7 @@
 #include "core/files/host_path.h"
 #include "host/disk_files.h"
 #include "studio/qt/copy_progress.h"
+#include "studio/qt/form_text.h"
 #include "studio/qt/prompts.h"
 
 namespace pelldrake::studio {
@@ -30,7 +31,7 @@ void FileActions::Open() {
     if (!MayDiscardChanges()) {
         return;
     }
-    const QString folder = QFileDialog::getExistingDirectory(&window, "Open a compilation");
+    const QString folder = QFileDialog::getExistingDirectory(&window, tr("Open a compilation"));
     if (folder.isEmpty()) {
         return;
     }
@@ -51,9 +52,9 @@ void FileActions::OpenChosen(const QString& folder) {
     if (QFileInfo(folder).isDir() && !HoldsLauncherIni(DiskFiles(), folder.toStdString())) {
         const QMessageBox::StandardButton answer =
             Ask(&window,
-                "'" + folder +
-                    "' holds no Pelldrake.ini: it is no compilation yet. Make a new compilation "
-                    "there? Nothing it holds is replaced. (No opens it as it is, empty.)",
+                tr("'%1' holds no Pelldrake.ini: it is no compilation yet. Make a new compilation "
+                   "there? Nothing it holds is replaced. (No opens it as it is, empty.)")
+                    .arg(folder),
                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Yes) {
             MakeCompilationIn(folder);
@@ -67,18 +68,19 @@ void FileActions::OpenChosen(const QString& folder) {
 
 bool FileActions::Save() {
     if (document.ReadOnly()) {
-        QString text = "The compilation cannot be saved here:\n" +
-                       document.ReadOnlyReasons().join("\n");
+        QString text = tr("The compilation cannot be saved here:\n%1")
+                           .arg(document.ReadOnlyReasons().join("\n"));
         if (document.CanCopy()) {
-            text += "\n\nFile, Save a copy to... puts it into a new folder.";
+            text += "\n\n" + tr("File, Save a copy to... puts it into a new folder.");
         }
         Warn(&window, text);
         return false;
     }
     const SavedFile& saved = document.FileToSave();
     if (!saved.refusals.empty()) {
-        Warn(&window, "Nothing was saved: " + FromUtf8(saved.refusals.front().field) + ": " +
-                                 FromUtf8(saved.refusals.front().reason) + ".");
+        Warn(&window, tr("Nothing was saved: %1: %2.")
+                          .arg(FromUtf8(saved.refusals.front().field),
+                               FromUtf8(saved.refusals.front().reason)));
         return false;
     }
     const CheckReport& report = document.CurrentReport();
@@ -87,26 +89,27 @@ bool FileActions::Save() {
         for (const Finding& finding : report.findings) {
             // Said where, as the findings say it.
             if (finding.severity == Severity::Error) {
-                errors << FromUtf8(FieldName(finding.where) + ": " + Worded(finding.message));
+                errors << FromUtf8(FieldName(finding.where)) + ": " + ShownMessage(finding.message);
             }
         }
         if (QMessageBox::warning(&window, kStudioName,
-                                 "The compilation has errors the player would meet:\n\n" +
-                                     errors.join("\n") + "\n\nSave anyway?",
+                                 tr("The compilation has errors the player would meet:\n\n%1\n\n"
+                                    "Save anyway?")
+                                     .arg(errors.join("\n")),
                                  QMessageBox::Save | QMessageBox::Cancel) != QMessageBox::Save) {
             return false;
         }
     }
     if (document.ChangedOnDisk()) {
         QMessageBox box(QMessageBox::Question, kStudioName,
-                        "Pelldrake.ini was changed outside the studio since it was read. Overwrite "
-                        "it with the studio's values, or reload it and give up the studio's "
-                        "changes?",
+                        tr("Pelldrake.ini was changed outside the studio since it was read. "
+                           "Overwrite it with the studio's values, or reload it and give up the "
+                           "studio's changes?"),
                         QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel, &window);
         // The buttons say what the question offers.
-        box.button(QMessageBox::Save)->setText("&Overwrite");
-        box.button(QMessageBox::Reset)->setText("&Reload");
-        box.button(QMessageBox::Cancel)->setText("&Cancel");
+        box.button(QMessageBox::Save)->setText(tr("&Overwrite"));
+        box.button(QMessageBox::Reset)->setText(tr("&Reload"));
+        box.button(QMessageBox::Cancel)->setText(tr("&Cancel"));
         box.setEscapeButton(QMessageBox::Cancel);
         const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
         if (answer == QMessageBox::Reset) {
@@ -125,11 +128,12 @@ bool FileActions::Save() {
 }
 
 void FileActions::SaveCopy() {
-    const QString target = QFileDialog::getExistingDirectory(&window, "Save a copy to a new folder");
+    const QString target =
+        QFileDialog::getExistingDirectory(&window, tr("Save a copy to a new folder"));
     if (target.isEmpty()) {
         return;
     }
-    CopyProgressDialog progress("Copying the compilation to " + target + "...", &window);
+    CopyProgressDialog progress(tr("Copying the compilation to %1...").arg(target), &window);
     const CopyReport copy =
         document.SaveCopyTo(target, [&progress](const CopyRun& run) { return progress.Run(run); });
     if (!copy.message.isEmpty()) {
@@ -150,16 +154,16 @@ void FileActions::NewCompilation() {
         return;
     }
     const QString folder =
-        QFileDialog::getExistingDirectory(&window, "A folder for the new compilation");
+        QFileDialog::getExistingDirectory(&window, tr("A folder for the new compilation"));
     if (folder.isEmpty()) {
         return;
     }
     // A compilation is opened, never made anew over its own files.
     if (HoldsLauncherIni(DiskFiles(), folder.toStdString())) {
         if (QMessageBox::question(&window, kStudioName,
-                                  "'" + folder +
-                                      "' holds a compilation already: its Pelldrake.ini stays as "
-                                      "it is. Open that compilation?",
+                                  tr("'%1' holds a compilation already: its Pelldrake.ini stays "
+                                     "as it is. Open that compilation?")
+                                      .arg(folder),
                                   QMessageBox::Open | QMessageBox::Cancel) == QMessageBox::Open) {
             OpenFolder(folder);
         }
@@ -167,10 +171,9 @@ void FileActions::NewCompilation() {
     }
     if (!QDir(folder).isEmpty() &&
         QMessageBox::question(&window, kStudioName,
-                              "'" + folder +
-                                  "' is not empty. Make the compilation there anyway, "
-                                  "beside what it holds? Nothing it holds is replaced.") !=
-            QMessageBox::Yes) {
+                              tr("'%1' is not empty. Make the compilation there anyway, beside "
+                                 "what it holds? Nothing it holds is replaced.")
+                                  .arg(folder)) != QMessageBox::Yes) {
         return;
     }
     MakeCompilationIn(folder);
@@ -179,7 +182,7 @@ void FileActions::NewCompilation() {
 void FileActions::MakeCompilationIn(const QString& folder) {
     QString name;
     for (;;) {
-        const std::optional<QString> given = AskText(&window, "The compilation's name:", name);
+        const std::optional<QString> given = AskText(&window, tr("The compilation's name:"), name);
         if (!given) {
             return;
         }
@@ -187,22 +190,22 @@ void FileActions::MakeCompilationIn(const QString& folder) {
         if (!name.trimmed().isEmpty()) {
             break;
         }
-        Warn(&window, "The compilation needs a name: the launcher shows it as its title.");
+        Warn(&window, tr("The compilation needs a name: the launcher shows it as its title."));
     }
     const NewReport made = document.CreateNew(folder, name, WindowsProgramsFolder());
     if (made.failure) {
-        Warn(&window, "No compilation was made: " + *made.failure + ".");
+        Warn(&window, tr("No compilation was made: %1.").arg(*made.failure));
         return;
     }
     QStringList said;
     if (!made.leftAsTheyWere.isEmpty()) {
-        said << "These were there already and are left as they were: " +
-                    made.leftAsTheyWere.join(", ") + ".";
+        said << tr("These were there already and are left as they were: %1.")
+                    .arg(made.leftAsTheyWere.join(", "));
     }
     if (!made.missingPrograms.isEmpty()) {
-        said << "The compilation was made without " + made.missingPrograms.join(", ") +
-                    ": the studio's Windows programs were not found in " +
-                    WindowsProgramsFolder() + ". Copy the launcher there by hand.";
+        said << tr("The compilation was made without %1: the studio's Windows programs were not "
+                   "found in %2. Copy the launcher there by hand.")
+                    .arg(made.missingPrograms.join(", "), WindowsProgramsFolder());
     }
     if (!said.isEmpty()) {
         Tell(&window, said.join("\n\n"));
@@ -213,10 +216,10 @@ bool FileActions::MayDiscardChanges() {
     if (!document.IsModified()) {
         return true;
     }
-    QString text = "The compilation has unsaved changes. Save them?";
+    QString text = tr("The compilation has unsaved changes. Save them?");
     if (!document.CopiedIn().isEmpty()) {
-        text += "\n\nWhat was copied into the compilation stays there either way:\n" +
-                document.CopiedIn().join("\n");
+        text += "\n\n" + tr("What was copied into the compilation stays there either way:\n%1")
+                             .arg(document.CopiedIn().join("\n"));
     }
     const QMessageBox::StandardButton answer = AskToSave(&window, text);
     if (answer == QMessageBox::Save) {
@@ -227,7 +230,7 @@ bool FileActions::MayDiscardChanges() {
 
 bool FileActions::OpenFolder(const QString& folder) {
     if (const std::optional<QString> why = document.Open(folder)) {
-        Warn(&window, "The compilation cannot be opened: " + *why + ".");
+        Warn(&window, tr("The compilation cannot be opened: %1.").arg(*why));
         return false;
     }
     return true;

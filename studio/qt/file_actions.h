@@ -14,6 +14,8 @@ class QWidget;
 namespace pelldrake::studio {
 
 class FileActions : public QObject {
+    Q_OBJECT
+
 public:
     // window is where its dialogs show.
     FileActions(StudioDocument& document, QWidget& window);

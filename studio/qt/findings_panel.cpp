@@ -3,12 +3,14 @@
 #include <utility>
 #include <vector>
 
+#include "studio/qt/form_text.h"
+
 namespace pelldrake::studio {
 
 FindingsPanel::FindingsPanel(StudioDocument& document,
                              std::function<bool(const std::string&)> isField)
     : document(document), isField(std::move(isField)) {
-    setAccessibleName("Findings");
+    setAccessibleName(tr("Findings"));
     // A finding says what to do at its end: it wraps rather than lose that at the window's edge.
     setWordWrap(true);
     setTextElideMode(Qt::ElideNone);
@@ -28,7 +30,7 @@ void FindingsPanel::MarkFields(const std::map<std::string, QWidget*>& fields,
     for (const Finding& finding : report.findings) {
         const auto field = fields.find(finding.where);
         if (field != fields.end()) {
-            marks[field->second] << QString::fromStdString(Worded(finding.message));
+            marks[field->second] << ShownMessage(finding.message);
         }
     }
     for (const auto& [key, field] : fields) {
@@ -47,10 +49,10 @@ void FindingsPanel::ShowFindings() {
     std::vector<std::pair<QString, QString>> lines;
     // What keeps the file from being saved is an error like any other, and comes first.
     for (const FieldRefusal& refusal : document.FileToSave().refusals) {
-        lines.emplace_back("Error - " + QString::fromStdString(refusal.field) +
-                               ": cannot be saved: " + QString::fromStdString(refusal.reason) +
-                               ".",
-                           QString());
+        lines.emplace_back(
+            tr("Error - %1: cannot be saved: %2.")
+                .arg(QString::fromStdString(refusal.field), QString::fromStdString(refusal.reason)),
+            QString());
     }
     const CheckReport& report = document.Report();
     for (const Severity severity : {Severity::Error, Severity::Warning}) {
@@ -58,13 +60,15 @@ void FindingsPanel::ShowFindings() {
             if (finding.severity != severity) {
                 continue;
             }
-            lines.emplace_back(
-                QString(severity == Severity::Error ? "Error - " : "Warning - ") +
-                    QString::fromStdString(isField(finding.where)
-                                               ? FieldName(finding.where)
-                                               : "File (" + finding.where + ")") +
-                    ": " + QString::fromStdString(Worded(finding.message)),
-                QString::fromStdString(finding.where));
+            // Where is the field's name, or the file's path.
+            const QString where = isField(finding.where)
+                                      ? QString::fromStdString(FieldName(finding.where))
+                                      : tr("File (%1)").arg(QString::fromStdString(finding.where));
+            const QString message = ShownMessage(finding.message);
+            lines.emplace_back(severity == Severity::Error
+                                   ? tr("Error - %1: %2").arg(where, message)
+                                   : tr("Warning - %1: %2").arg(where, message),
+                               QString::fromStdString(finding.where));
         }
     }
     // Most keys change no finding: the list, its selection and its scrolling then stay as they

@@ -1,11 +1,13 @@
 #pragma once
 
-// How the form shows a value.
+// How the form shows a value, and the rules' messages.
 
 #include <QLineEdit>
 #include <QString>
 
+#include "core/text/message.h"
 #include "studio/model/compilation.h"
+#include "ui/qt/translations_qt.h"
 
 namespace pelldrake::studio {
 
@@ -15,6 +17,11 @@ inline void ShowText(QLineEdit* field, const Value& value) {
     if (field->text() != text) {
         field->setText(text);
     }
+}
+
+// A message of the rules (a finding, a refusal) in the studio's language.
+inline QString ShownMessage(const Message& message) {
+    return QString::fromStdString(Worded(message, ui::qt::LoadedWording()));
 }
 
 }  // namespace pelldrake::studio

@@ -35,9 +35,9 @@ Importer::Importer(StudioDocument& document, QWidget& window)
 
 void Importer::ChooseManual() {
     // Where the manuals are, as a publisher who picks one there expects.
-    const std::string manuals = ResolveHostPath(
-        DiskFiles(), JoinHostPath(document.Folder().toStdString(), kManualsFolder));
-    const QString file = QFileDialog::getOpenFileName(&window, "The compilation's manual",
+    const std::string manuals =
+        ResolveHostPath(DiskFiles(), JoinHostPath(document.Folder().toStdString(), kManualsFolder));
+    const QString file = QFileDialog::getOpenFileName(&window, tr("The compilation's manual"),
                                                       QString::fromStdString(manuals));
     if (!file.isEmpty()) {
         ChooseManualFrom(file);
@@ -46,10 +46,10 @@ void Importer::ChooseManual() {
 
 void Importer::AddGameFromFolder() {
     if (!document.IsOpen() || document.State().compilation.slotCount >= keys::kMaxSlots) {
-        Tell(&window, "The launcher shows at most seven games: remove one first.");
+        Tell(&window, tr("The launcher shows at most seven games: remove one first."));
         return;
     }
-    const QString source = QFileDialog::getExistingDirectory(&window, "The game's folder");
+    const QString source = QFileDialog::getExistingDirectory(&window, tr("The game's folder"));
     if (!source.isEmpty()) {
         AddGame(source);
     }
@@ -77,17 +77,16 @@ bool Importer::AddGame(const QString& source) {
         const std::vector<std::string> taken = EntryNames(base);
         const bool dosBox = game.proposed.dosBox;
         const std::optional<QString> name = AskCopiedName(
-            dosBox ? "The game's folder in the compilation (a DOS name, for DOSBox):"
-                   : "The game's folder in the compilation:",
-            FromUtf8(dosBox ? SuggestDosFolderName(game.title, taken) : game.title), dosBox,
-            taken);
+            dosBox ? tr("The game's folder in the compilation (a DOS name, for DOSBox):")
+                   : tr("The game's folder in the compilation:"),
+            FromUtf8(dosBox ? SuggestDosFolderName(game.title, taken) : game.title), dosBox, taken);
         if (!name) {
             return false;
         }
         ImportedCopy copy;
         if (const std::optional<QString> why = CopyIntoCompilation(source, *name, copy)) {
             if (!why->isEmpty()) {
-                Warn(&window, "The game was not added: " + *why + ".");
+                Warn(&window, tr("The game was not added: %1.").arg(*why));
             }
             return false;
         }
@@ -100,7 +99,8 @@ bool Importer::AddGame(const QString& source) {
     }
     DocumentState next = document.State();
     next.compilation = *added;
-    document.Edit("Add the game " + FromUtf8(game.title), next, kNoMerge, std::move(copied));
+    document.Edit(tr("Add the game %1").arg(FromUtf8(game.title)), next, kNoMerge,
+                  std::move(copied));
     return true;
 }
 
@@ -108,7 +108,7 @@ std::optional<QString> Importer::CopyIntoCompilation(const QString& source, cons
                                                      ImportedCopy& copied) {
     const std::string to = JoinHostPath(document.Folder().toStdString(), name.toStdString());
     const std::string from = source.toStdString();
-    CopyProgressDialog progress("Copying " + name + "...", &window);
+    CopyProgressDialog progress(tr("Copying %1...").arg(name), &window);
     const TreeCopy copy = progress.Run([&from, &to](const CopyProgress& told) {
         return CopyTree(from, to, UnreadEntries::kFail, told);
     });
@@ -122,14 +122,14 @@ std::optional<QString> Importer::CopyIntoCompilation(const QString& source, cons
         case TreeCopy::Outcome::kFailed:
             break;
     }
-    return FromUtf8(copy.why) +
-           ", and what was copied is removed again. Make what cannot be read readable, or take it "
-           "out of the game's folder, and add the game again";
+    return tr("%1, and what was copied is removed again. Make what cannot be read readable, or "
+              "take it out of the game's folder, and add the game again")
+        .arg(FromUtf8(copy.why));
 }
 
 std::optional<QString> Importer::AskCopiedName(const QString& question, QString proposal,
-                                                   bool dosName,
-                                                   const std::vector<std::string>& taken) {
+                                               bool dosName,
+                                               const std::vector<std::string>& taken) {
     for (;;) {
         const std::optional<QString> given = AskText(&window, question, proposal);
         if (!given) {
@@ -141,7 +141,7 @@ std::optional<QString> Importer::AskCopiedName(const QString& question, QString 
         if (!refusal) {
             return proposal;
         }
-        Warn(&window, "\"" + proposal + "\" cannot be used: " + FromUtf8(*refusal) + ".");
+        Warn(&window, tr("\"%1\" cannot be used: %2.").arg(proposal, FromUtf8(*refusal)));
     }
 }
 
@@ -158,26 +158,26 @@ bool Importer::ChooseManualFrom(const QString& file) {
     if (inManuals && inManuals->size() == 1) {
         name = inManuals->front();
     } else {
-        const std::optional<QString> chosen =
-            AskCopiedName("The manual's name in Manuals:", FromUtf8(NameForCompilation(HostBaseName(from))),
-                          false, EntryNames(manuals));
+        const std::optional<QString> chosen = AskCopiedName(
+            tr("The manual's name in Manuals:"), FromUtf8(NameForCompilation(HostBaseName(from))),
+            false, EntryNames(manuals));
         if (!chosen) {
             return false;
         }
         name = chosen->toStdString();
         if (DiskFiles().Kind(manuals) == EntryKind::Missing) {
             if (const std::optional<std::string> why = MakeFolder(manuals)) {
-                Warn(&window, "The manual was not copied: " + FromUtf8(*why) + ".");
+                Warn(&window, tr("The manual was not copied: %1.").arg(FromUtf8(*why)));
                 return false;
             }
         }
         const std::string to = JoinHostPath(manuals, name);
-        CopyProgressDialog progress("Copying " + *chosen + "...", &window);
+        CopyProgressDialog progress(tr("Copying %1...").arg(*chosen), &window);
         const TreeCopy copy = progress.Run(
             [&from, &to](const CopyProgress& told) { return CopyNewFile(from, to, told); });
         if (copy.outcome != TreeCopy::Outcome::kCopied) {
             if (copy.outcome == TreeCopy::Outcome::kFailed) {
-                Warn(&window, "The manual was not copied: " + FromUtf8(copy.why) + ".");
+                Warn(&window, tr("The manual was not copied: %1.").arg(FromUtf8(copy.why)));
             }
             return false;
         }
@@ -186,7 +186,7 @@ bool Importer::ChooseManualFrom(const QString& file) {
     }
     DocumentState next = document.State();
     next.compilation.manual = name;
-    document.Edit("Choose the manual", next, kNoMerge, std::move(copied));
+    document.Edit(tr("Choose the manual"), next, kNoMerge, std::move(copied));
     return true;
 }
 
@@ -202,12 +202,17 @@ void Importer::Undo() {
     }
     const std::string path = copy->path.toStdString();
     const bool folder = DiskFiles().Kind(path) == EntryKind::Folder;
+    // A whole sentence for a folder and one for a file, as the two bend the sentence differently
+    // in other languages.
     const QString text =
-        "Undo \"" + document.UndoStack().undoText() + "\"? " +
-        (folder ? "The folder" : "The file") + " \"" + FromUtf8(HostBaseName(path)) + "\" (" +
-        FromUtf8(SizeText(bytes)) +
-        ") was copied into the compilation for it, and would stay there unused, to ship with the "
-        "compilation. Remove the copy as well? Redo cannot bring it back then.";
+        (folder ? tr("Undo \"%1\"? The folder \"%2\" (%3) was copied into the compilation for it, "
+                     "and would stay there unused, to ship with the compilation. Remove the copy "
+                     "as well? Redo cannot bring it back then.")
+                : tr("Undo \"%1\"? The file \"%2\" (%3) was copied into the compilation for it, "
+                     "and would stay there unused, to ship with the compilation. Remove the copy "
+                     "as well? Redo cannot bring it back then."))
+            .arg(document.UndoStack().undoText(), FromUtf8(HostBaseName(path)),
+                 FromUtf8(SizeText(bytes)));
     switch (AskToRemoveCopy(&window, text)) {
         case QMessageBox::Yes:
             document.UndoRemovingCopy();

@@ -17,6 +17,8 @@ class QWidget;
 namespace pelldrake::studio {
 
 class Importer : public QObject {
+    Q_OBJECT
+
 public:
     // window is where its dialogs show.
     Importer(StudioDocument& document, QWidget& window);

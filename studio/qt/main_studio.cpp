@@ -10,30 +10,32 @@
 #include "host/disk_reads_posix.h"
 #include "res/resource.h"
 #include "studio/icon/studio_icon.h"
+#include "studio/qt/studio_command_line.h"
 #include "studio/qt/studio_document.h"
 #include "studio/qt/studio_window.h"
+#include "ui/qt/command_line_texts_qt.h"
 #include "ui/qt/display_guard_qt.h"
 #include "ui/qt/resources_qt.h"
+#include "ui/qt/translations_qt.h"
 
 namespace {
 
 constexpr const char* kCommand = "pelldrake-studio";
 
 std::string Usage() {
-    return std::string("Usage: ") + kCommand +
-           " [FOLDER]\n"
-           "Edits the compilation in FOLDER (its Pelldrake.ini, as the launcher reads it), shows\n"
-           "it as the player will see it and checks it as you type. Without FOLDER, opens on a\n"
-           "start page: New compilation, Open, and the compilations opened last.\n"
-           "\n"
-           "  -h, --help     show this help and end\n"
-           "      --version  show the version and end\n";
+    return pelldrake::studio::StudioUsageText(kCommand);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using pelldrake::LauncherArguments;
+    // Our texts in the desktop's language from the first line on, as the command line is
+    // answered before there is a display. The studio's own, and the launcher's: its command
+    // line's and the messages of a slot tried in the preview.
+    pelldrake::ui::qt::LoadTranslations(
+        QStringList{QStringLiteral("pelldrake-studio"), QStringLiteral("pelldrake-check"),
+                    QStringLiteral("pelldrake")});
     const LauncherArguments arguments =
         pelldrake::ParseLauncherArguments(std::vector<std::string>(argv + 1, argv + argc));
     switch (arguments.action) {
@@ -44,8 +46,8 @@ int main(int argc, char** argv) {
             std::printf("%s %s\n", kCommand, PELLDRAKE_VERSION);
             return 0;
         case LauncherArguments::Action::BadUsage:
-            std::fprintf(stderr, "%s: %s\n%s", kCommand, arguments.problem.c_str(),
-                         Usage().c_str());
+            std::fprintf(stderr, "%s: %s\n%s", kCommand,
+                         pelldrake::ui::qt::BadUsageText(arguments).c_str(), Usage().c_str());
             return 2;
         case LauncherArguments::Action::Run:
             break;
@@ -55,8 +57,10 @@ int main(int argc, char** argv) {
     if (arguments.folder) {
         if (const std::optional<pelldrake::FolderRefusal> refusal =
                 pelldrake::RefuseFolder(*arguments.folder)) {
-            std::fprintf(stderr, "%s: cannot open the folder '%s': %s\n", kCommand,
-                         arguments.folder->c_str(), refusal->systemText.c_str());
+            std::fprintf(
+                stderr, "%s: %s\n", kCommand,
+                pelldrake::ui::qt::FolderRefusedText(*arguments.folder, refusal->systemText)
+                    .c_str());
             return 2;
         }
     }
@@ -65,9 +69,10 @@ int main(int argc, char** argv) {
     pelldrake::ui::qt::GuardDisplayConnection(kCommand);
     QApplication application(qtArgc, argv);
     pelldrake::ui::qt::ReleaseDisplayGuard();
+    pelldrake::ui::qt::InstallTranslations();
     QApplication::setApplicationName(kCommand);
-    QApplication::setWindowIcon(QPixmap::fromImage(pelldrake::studio::StudioIcon(
-        pelldrake::ui::qt::LoadResourceImage(IDI_LAUNCHER))));
+    QApplication::setWindowIcon(QPixmap::fromImage(
+        pelldrake::studio::StudioIcon(pelldrake::ui::qt::LoadResourceImage(IDI_LAUNCHER))));
 
     pelldrake::studio::StudioDocument document;
     // Without a folder the window opens on its start page. The folder is opened before the
@@ -75,7 +80,8 @@ int main(int argc, char** argv) {
     if (arguments.folder) {
         if (const std::optional<QString> why =
                 document.Open(QString::fromStdString(*arguments.folder))) {
-            std::fprintf(stderr, "%s: cannot open %s\n", kCommand, why->toLocal8Bit().constData());
+            std::fprintf(stderr, "%s: %s\n", kCommand,
+                         pelldrake::studio::NotOpenedText(*why).c_str());
             return 2;
         }
     }

@@ -20,39 +20,39 @@
 namespace pelldrake::studio {
 
 PicturePanel::PicturePanel(StudioDocument& document, PreviewHost& preview)
-    : QGroupBox("Picture (gameart.bmp)"), document(document), preview(preview) {
+    : QGroupBox(tr("Picture (gameart.bmp)")), document(document), preview(preview) {
     auto* layout = new QVBoxLayout(this);
     state = new QLabel;
     state->setWordWrap(true);
     layout->addWidget(state);
-    auto* import = new QPushButton("&Import a picture...");
+    auto* import = new QPushButton(tr("&Import a picture..."));
     connect(import, &QPushButton::clicked, this, &PicturePanel::ImportPicture);
     layout->addWidget(import);
 
     auto* framing = new QHBoxLayout;
     mode = new ChoiceBox;
-    mode->addItems(
-        {"Fit: whole, on a background", "Fill: cropped to the frame", "As it is: cut or bare"});
-    mode->setAccessibleName("Picture framing");
+    mode->addItems({tr("Fit: whole, on a background"), tr("Fill: cropped to the frame"),
+                    tr("As it is: cut or bare")});
+    mode->setAccessibleName(tr("Picture framing"));
     connect(mode, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        Reframe("Frame the picture",
+        Reframe(tr("Frame the picture"),
                 [index](PictureEdit& edit) { edit.mode = static_cast<FrameMode>(index); });
     });
-    auto* framingLabel = new QLabel("F&raming:");
-    framingLabel->setAccessibleName("Picture framing");
+    auto* framingLabel = new QLabel(tr("F&raming:"));
+    framingLabel->setAccessibleName(tr("Picture framing"));
     framingLabel->setBuddy(mode);
     framing->addWidget(framingLabel);
     framing->addWidget(mode);
-    auto* background = new QPushButton("Background colour...");
+    auto* background = new QPushButton(tr("Background colour..."));
     connect(background, &QPushButton::clicked, this, [this] {
         if (!this->document.State().picture) {
             return;
         }
         const QColor colour = QColorDialog::getColor(
             QColor::fromRgb(0xFF000000u | this->document.State().picture->edit.background), this,
-            "Background colour");
+            tr("Background colour"));
         if (colour.isValid()) {
-            Reframe("Choose the background colour",
+            Reframe(tr("Choose the background colour"),
                     [colour](PictureEdit& edit) { edit.background = colour.rgb() & 0xFFFFFF; });
         }
     });
@@ -71,15 +71,15 @@ PicturePanel::PicturePanel(StudioDocument& document, PreviewHost& preview)
         Qt::Key key;
         int dx;
         int dy;
-    } kMoves[] = {{"\u2190", "Show more of the picture's left", Qt::Key_Left, -8, 0},
-                  {"\u2192", "Show more of the picture's right", Qt::Key_Right, 8, 0},
-                  {"\u2191", "Show more of the picture's top", Qt::Key_Up, 0, -8},
-                  {"\u2193", "Show more of the picture's bottom", Qt::Key_Down, 0, 8}};
+    } kMoves[] = {{"\u2190", QT_TR_NOOP("Show more of the picture's left"), Qt::Key_Left, -8, 0},
+                  {"\u2192", QT_TR_NOOP("Show more of the picture's right"), Qt::Key_Right, 8, 0},
+                  {"\u2191", QT_TR_NOOP("Show more of the picture's top"), Qt::Key_Up, 0, -8},
+                  {"\u2193", QT_TR_NOOP("Show more of the picture's bottom"), Qt::Key_Down, 0, 8}};
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const auto& move = kMoves[i];
         auto* button = new QPushButton(QString::fromUtf8(move.text));
-        button->setAccessibleName(move.name);
-        button->setToolTip(move.name);
+        button->setAccessibleName(tr(move.name));
+        button->setToolTip(tr(move.name));
         const int dx = move.dx;
         const int dy = move.dy;
         connect(button, &QPushButton::clicked, this, [this, dx, dy] { MovePicture(dx, dy); });
@@ -100,9 +100,9 @@ PicturePanel::PicturePanel(StudioDocument& document, PreviewHost& preview)
 
 void PicturePanel::ShowPicture() {
     const std::optional<FramedPicture>& picture = document.State().picture;
-    state->setText(picture ? "An imported picture, written as gameart.bmp at the next save."
-                           : "gameart.bmp as it is in the folder; an imported picture "
-                             "takes its place at the next save.");
+    state->setText(picture ? tr("An imported picture, written as gameart.bmp at the next save.")
+                           : tr("gameart.bmp as it is in the folder; an imported picture takes "
+                                "its place at the next save."));
     mode->setEnabled(picture.has_value());
     if (picture) {
         mode->setCurrentIndex(static_cast<int>(picture->edit.mode));
@@ -115,8 +115,8 @@ void PicturePanel::ShowPicture() {
 }
 
 void PicturePanel::ImportPicture() {
-    const QString file = QFileDialog::getOpenFileName(this, "Import a picture", QString(),
-                                                      "Pictures (*.png *.jpg *.jpeg *.gif *.bmp)");
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr("Import a picture"), QString(), tr("Pictures (*.png *.jpg *.jpeg *.gif *.bmp)"));
     if (!file.isEmpty()) {
         ImportPictureFrom(file);
     }
@@ -125,26 +125,26 @@ void PicturePanel::ImportPicture() {
 bool PicturePanel::ImportPictureFrom(const QString& file) {
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly)) {
-        Warn(this, "'" + file + "' cannot be read.");
+        Warn(this, tr("'%1' cannot be read.").arg(file));
         return false;
     }
     std::string bytes = source.readAll().toStdString();
     // A cut-off file may still decode, mostly grey: it is refused before it is taken for a
     // picture.
     if (const std::optional<std::string> format = CutOffPictureFormat(bytes)) {
-        Warn(this, "'" + file + "' is cut off: its " + QString::fromStdString(*format) +
-                       " data ends before the picture does. Nothing was imported; import the "
-                       "whole file.");
+        Warn(this, tr("'%1' is cut off: its %2 data ends before the picture does. Nothing was "
+                      "imported; import the whole file.")
+                       .arg(file, QString::fromStdString(*format)));
         return false;
     }
     const std::optional<PictureEdit> edit = framer.Import(std::move(bytes));
     if (!edit) {
-        Warn(this, "'" + file + "' is no picture the studio can read (PNG, JPEG, GIF or BMP).");
+        Warn(this, tr("'%1' is no picture the studio can read (PNG, JPEG, GIF or BMP).").arg(file));
         return false;
     }
     DocumentState next = document.State();
     next.picture = framer.Frame(*edit);
-    document.Edit("Import the picture", next);
+    document.Edit(tr("Import the picture"), next);
     return true;
 }
 
@@ -165,7 +165,7 @@ void PicturePanel::Reframe(const QString& what, const std::function<void(Picture
 
 void PicturePanel::ShowPictureAt(FrameShift shift, int mergeKey) {
     Reframe(
-        "Move the picture",
+        tr("Move the picture"),
         [shift](PictureEdit& edit) {
             edit.shiftX = shift.x;
             edit.shiftY = shift.y;
@@ -197,9 +197,8 @@ void PicturePanel::DragPicture(int drag, QPoint offset) {
     // Each drag is one step to undo: its moves merge, a drag after it does not.
     const PictureEdit& start = dragStart->second;
     const PixelSize frame = PictureFrameSize();
-    ShowPictureAt(DraggedFillShift(start.sourceWidth, start.sourceHeight, frame.width,
-                                   frame.height, start.shiftX, start.shiftY, offset.x(),
-                                   offset.y()),
+    ShowPictureAt(DraggedFillShift(start.sourceWidth, start.sourceHeight, frame.width, frame.height,
+                                   start.shiftX, start.shiftY, offset.x(), offset.y()),
                   MergeKeyOf(EditSource::kPictureDrag, drag % 2));
 }
 

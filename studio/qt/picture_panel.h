@@ -26,6 +26,8 @@ namespace pelldrake::studio {
 class PreviewHost;
 
 class PicturePanel : public QGroupBox {
+    Q_OBJECT
+
 public:
     PicturePanel(StudioDocument& document, PreviewHost& preview);
 

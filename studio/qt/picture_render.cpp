@@ -80,9 +80,8 @@ FramedPicture PictureFramer::Frame(const PictureEdit& edit) {
         decoded = image.value_or(QImage());
         decodedFrom = edit.source;
     }
-    return FramedPicture{edit,
-                         ShareBytes(decoded.isNull() ? std::string()
-                                                     : BitmapOf(FrameImage(decoded, edit)))};
+    return FramedPicture{
+        edit, ShareBytes(decoded.isNull() ? std::string() : BitmapOf(FrameImage(decoded, edit)))};
 }
 
 }  // namespace pelldrake::studio

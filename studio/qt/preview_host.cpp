@@ -7,12 +7,6 @@
 
 namespace pelldrake::studio {
 
-namespace {
-
-constexpr const char* kPreviewName = "Preview of the launcher";
-
-}  // namespace
-
 PreviewHost::PreviewHost(QWidget* parent) : QWidget(parent) {}
 
 PreviewHost::~PreviewHost() {
@@ -31,13 +25,13 @@ void PreviewHost::Show(const PreviewSource& source) {
         setFixedSize(window->size());
         // A screen reader names the dialog inside the studio's window by what it is here, not by
         // the compilation's caption, which only a window of its own shows.
-        window->setAccessibleName(kPreviewName);
+        window->setAccessibleName(tr("Preview of the launcher"));
     }
     // The preview's Start buttons try a slot: a screen reader tells them apart by the slot.
     for (int slot = 1; slot <= 7; ++slot) {
         const ui::Dialog::Impl::Control* start = dialog->GetImpl().Find(IDC_START1 + slot - 1);
         if (start != nullptr && start->widget != nullptr) {
-            start->widget->setAccessibleName("Try slot " + QString::number(slot));
+            start->widget->setAccessibleName(tr("Try slot %1").arg(slot));
         }
     }
     // A press on the picture reaches whichever of the dialog's controls lies over the frame.

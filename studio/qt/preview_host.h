@@ -15,6 +15,8 @@
 namespace pelldrake::studio {
 
 class PreviewHost : public QWidget {
+    Q_OBJECT
+
 public:
     explicit PreviewHost(QWidget* parent = nullptr);
     ~PreviewHost() override;

@@ -17,12 +17,14 @@ namespace pelldrake::studio {
 namespace {
 
 // The Kind box's entries, in the order of SlotKind.
-const char* const kKindNames[] = {"Direct start", "DOSBox"};
+const char* const kKindNames[] = {
+    QT_TRANSLATE_NOOP("pelldrake::studio::SlotEditor", "Direct start"),
+    QT_TRANSLATE_NOOP("pelldrake::studio::SlotEditor", "DOSBox")};
 
 }  // namespace
 
 SlotEditor::SlotEditor(StudioDocument& document, int slot)
-    : QGroupBox("Slot " + QString::number(slot)), document(document), slot(slot) {
+    : QGroupBox(tr("Slot %1").arg(slot)), document(document), slot(slot) {
     const QString number = QString::number(slot);
     auto* form = new QFormLayout(this);
     for (int field = 0; field < kSlotFields; ++field) {
@@ -30,12 +32,12 @@ SlotEditor::SlotEditor(StudioDocument& document, int slot)
         const QString label = QString::fromStdString(SlotFieldLabel(which));
         if (which == SlotField::kProg) {
             kind = new ChoiceBox;
-            kind->addItems({kKindNames[0], kKindNames[1]});
-            kind->setAccessibleName("Slot " + number + " kind");
+            kind->addItems({tr(kKindNames[0]), tr(kKindNames[1])});
+            kind->setAccessibleName(tr("Slot %1 kind").arg(number));
             // A screen reader on Linux names a box by its value and its label: the label says
             // which slot's kind it is.
             auto* kindLabel = new QLabel(label + ":");
-            kindLabel->setAccessibleName("Slot " + number + " kind");
+            kindLabel->setAccessibleName(tr("Slot %1 kind").arg(number));
             kindLabel->setBuddy(kind);
             form->addRow(kindLabel, kind);
             fieldOfKey[SlotFieldKey(slot, which)] = kind;
@@ -46,7 +48,7 @@ SlotEditor::SlotEditor(StudioDocument& document, int slot)
             continue;
         }
         auto* edit = new QLineEdit;
-        edit->setAccessibleName("Slot " + number + " " + label.toLower());
+        edit->setAccessibleName(tr("Slot %1 %2").arg(number, label.toLower()));
         form->addRow(label + ":", edit);
         fields[field] = edit;
         fieldOfKey[SlotFieldKey(slot, which)] = edit;
@@ -59,23 +61,27 @@ SlotEditor::SlotEditor(StudioDocument& document, int slot)
     form->addRow(starts);
 
     auto* buttons = new QHBoxLayout;
-    up = new QPushButton("Move up");
-    down = new QPushButton("Move down");
-    auto* remove = new QPushButton("Remove");
+    up = new QPushButton(tr("Move up"));
+    up->setAccessibleName(tr("Move up slot %1").arg(number));
+    down = new QPushButton(tr("Move down"));
+    down->setAccessibleName(tr("Move down slot %1").arg(number));
+    auto* remove = new QPushButton(tr("Remove"));
+    remove->setAccessibleName(tr("Remove slot %1").arg(number));
     for (QPushButton* button : {up, down, remove}) {
-        button->setAccessibleName(button->text() + " slot " + number);
         buttons->addWidget(button);
     }
     connect(up, &QPushButton::clicked, this, [this] {
-        EditCompilation("Move slot " + QString::number(this->slot) + " up",
-                        WithSlotMoved(this->document.State().compilation, this->slot, this->slot - 1));
+        EditCompilation(
+            tr("Move slot %1 up").arg(this->slot),
+            WithSlotMoved(this->document.State().compilation, this->slot, this->slot - 1));
     });
     connect(down, &QPushButton::clicked, this, [this] {
-        EditCompilation("Move slot " + QString::number(this->slot) + " down",
-                        WithSlotMoved(this->document.State().compilation, this->slot, this->slot + 1));
+        EditCompilation(
+            tr("Move slot %1 down").arg(this->slot),
+            WithSlotMoved(this->document.State().compilation, this->slot, this->slot + 1));
     });
     connect(remove, &QPushButton::clicked, this, [this] {
-        EditCompilation("Remove slot " + QString::number(this->slot),
+        EditCompilation(tr("Remove slot %1").arg(this->slot),
                         WithSlotRemoved(this->document.State().compilation, this->slot));
     });
     form->addRow(buttons);
@@ -93,28 +99,28 @@ void SlotEditor::ShowValues() {
     const SlotKind slotKind = KindOfProg(values[static_cast<int>(SlotField::kProg)]);
     kind->setCurrentIndex(static_cast<int>(slotKind));
     fields[static_cast<int>(SlotField::kExe)]->setPlaceholderText(
-        slotKind == SlotKind::kDosBox ? "the DOS command, such as GAME.EXE"
-                                      : "the program or document to open");
+        slotKind == SlotKind::kDosBox ? tr("the DOS command, such as GAME.EXE")
+                                      : tr("the program or document to open"));
     up->setEnabled(slot > 1);
     down->setEnabled(slot < compilation.slotCount);
 }
 
 void SlotEditor::ShowStarts(const SlotReport& slotStarts) {
-    starts->setText("Windows runs: " +
-                    QString::fromStdString(WindowsCommandText(slotStarts.windowsStart)) +
-                    "\nLinux runs: " +
-                    QString::fromStdString(slotStarts.linuxStart
-                                               ? LinuxCommandText(*slotStarts.linuxStart)
-                                               : std::string()));
+    starts->setText(tr("Windows runs: %1\nLinux runs: %2")
+                        .arg(QString::fromStdString(WindowsCommandText(slotStarts.windowsStart)),
+                             QString::fromStdString(slotStarts.linuxStart
+                                                        ? LinuxCommandText(*slotStarts.linuxStart)
+                                                        : std::string())));
 }
 
 void SlotEditor::Edit(SlotField field, const QString& text) {
     Compilation next = WithSlotValue(document.State().compilation, slot, field, text.toStdString());
     DocumentState state = document.State();
     state.compilation = std::move(next);
-    document.Edit("Edit slot " + QString::number(slot) + " " +
-                      QString::fromStdString(SlotFieldLabel(field)).toLower(),
-                  state, SlotFieldMergeKey(slot, field));
+    document.Edit(
+        tr("Edit slot %1 %2")
+            .arg(QString::number(slot), QString::fromStdString(SlotFieldLabel(field)).toLower()),
+        state, SlotFieldMergeKey(slot, field));
 }
 
 void SlotEditor::EditCompilation(const QString& what, Compilation next) {

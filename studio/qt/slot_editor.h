@@ -19,6 +19,8 @@ class QPushButton;
 namespace pelldrake::studio {
 
 class SlotEditor : public QGroupBox {
+    Q_OBJECT
+
 public:
     SlotEditor(StudioDocument& document, int slot);
 

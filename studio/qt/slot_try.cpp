@@ -28,7 +28,8 @@ QString PathLines(const std::vector<std::string>& paths, const std::vector<Liste
     QStringList lines;
     for (const std::string& path : paths) {
         if (lines.size() == kPathsNamed) {
-            lines << QString("and %1 more").arg(paths.size() - kPathsNamed);
+            const int more = static_cast<int>(paths.size()) - kPathsNamed;
+            lines << SlotTry::tr("and %n more", nullptr, more);
             break;
         }
         bool folder = false;
@@ -119,16 +120,20 @@ void SlotTry::Ended() {
         deleteLater();
         return;
     }
-    const QString tried = QString("Trying slot %1").arg(slot);
     QStringList parts;
     if (!changes.added.empty()) {
-        parts << tried + " added to the compilation's folder:\n\n" +
-                     PathLines(changes.added, after);
+        parts << tr("Trying slot %1 added to the compilation's folder:\n\n%2")
+                     .arg(QString::number(slot), PathLines(changes.added, after));
     }
     if (!changes.changed.empty()) {
-        parts << (changes.added.empty() ? tried + " changed" : "It also changed") +
-                     " what was there before, which the studio cannot undo:\n\n" +
-                     PathLines(changes.changed, after);
+        const QString lines = PathLines(changes.changed, after);
+        parts << (changes.added.empty()
+                      ? tr("Trying slot %1 changed what was there before, which the studio cannot "
+                           "undo:\n\n%2")
+                            .arg(QString::number(slot), lines)
+                      : tr("It also changed what was there before, which the studio cannot "
+                           "undo:\n\n%1")
+                            .arg(lines));
     }
     // Asked while the game's files are fresh in mind; what the studio did not make stays unless
     // the publisher says otherwise, so that closing the question keeps everything.
@@ -141,10 +146,11 @@ void SlotTry::Ended() {
         box->setStandardButtons(QMessageBox::Ok);
     } else {
         box->setIcon(QMessageBox::Question);
-        box->setText(parts.join("\n\n") + "\n\nRemove what it added, so that it does not ship?");
+        box->setText(parts.join("\n\n") + "\n\n" +
+                     tr("Remove what it added, so that it does not ship?"));
         box->setStandardButtons(QMessageBox::Discard | QMessageBox::Ignore);
-        box->button(QMessageBox::Discard)->setText("&Remove");
-        box->button(QMessageBox::Ignore)->setText("&Keep");
+        box->button(QMessageBox::Discard)->setText(tr("&Remove"));
+        box->button(QMessageBox::Ignore)->setText(tr("&Keep"));
         box->setDefaultButton(QMessageBox::Ignore);
         box->setEscapeButton(QMessageBox::Ignore);
     }

@@ -21,6 +21,8 @@ class QWidget;
 namespace pelldrake::studio {
 
 class SlotTry : public QObject {
+    Q_OBJECT
+
 public:
     // Starts the game of slot (its values entry) of the compilation in baseDir as the Linux
     // launcher starts it, telling the user what it tells, and watches it while owner lives; false

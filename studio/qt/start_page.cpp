@@ -21,9 +21,9 @@ StartPage::StartPage(FileActions& files) {
     large.setBold(true);
     heading->setFont(large);
 
-    auto* create = new QPushButton("&New compilation...");
+    auto* create = new QPushButton(tr("&New compilation..."));
     connect(create, &QPushButton::clicked, &files, &FileActions::NewCompilation);
-    auto* open = new QPushButton("&Open...");
+    auto* open = new QPushButton(tr("&Open..."));
     connect(open, &QPushButton::clicked, &files, &FileActions::Open);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(create);
@@ -31,9 +31,9 @@ StartPage::StartPage(FileActions& files) {
     buttons->addStretch();
 
     recent = new QListWidget;
-    recent->setAccessibleName("Recently opened compilations");
+    recent->setAccessibleName(tr("Recently opened compilations"));
     recent->setSpacing(2);
-    auto* recentLabel = new QLabel("&Recently opened:");
+    auto* recentLabel = new QLabel(tr("&Recently opened:"));
     recentLabel->setBuddy(recent);
     connect(recent, &QListWidget::itemActivated, &files, [&files](QListWidgetItem* item) {
         // A missing one is not to be opened, however it was reached.
@@ -47,7 +47,7 @@ StartPage::StartPage(FileActions& files) {
 
     auto* column = new QVBoxLayout;
     column->addWidget(heading);
-    column->addWidget(new QLabel("Make a new compilation, or open one."));
+    column->addWidget(new QLabel(tr("Make a new compilation, or open one.")));
     column->addLayout(buttons);
     column->addSpacing(heading->sizeHint().height());
     column->addWidget(recentLabel);
@@ -69,8 +69,9 @@ void StartPage::ShowRecent() {
         // A folder on a disc that is not in the drive, or one moved away, may come back: it stays
         // listed, marked, until another takes its place.
         const bool missing = !QFileInfo(entry.folder).isDir();
-        auto* item = new QListWidgetItem(entry.Shown() + (missing ? " (missing)" : "") + "\n" +
-                                         entry.folder);
+        auto* item =
+            new QListWidgetItem((missing ? tr("%1 (missing)").arg(entry.Shown()) : entry.Shown()) +
+                                "\n" + entry.folder);
         item->setData(Qt::UserRole, entry.folder);
         item->setToolTip(entry.folder);
         if (missing) {
@@ -79,7 +80,7 @@ void StartPage::ShowRecent() {
         recent->addItem(item);
     }
     if (recent->count() == 0) {
-        auto* none = new QListWidgetItem("None yet");
+        auto* none = new QListWidgetItem(tr("None yet"));
         none->setFlags(Qt::NoItemFlags);
         recent->addItem(none);
     }

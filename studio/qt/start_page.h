@@ -12,6 +12,8 @@ namespace pelldrake::studio {
 class FileActions;
 
 class StartPage : public QWidget {
+    Q_OBJECT
+
 public:
     // Its buttons and list act through files, as the File menu does.
     explicit StartPage(FileActions& files);

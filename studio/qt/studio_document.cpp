@@ -77,7 +77,7 @@ private:
 struct CheckSnapshot {
     std::string baseDir;
     std::optional<std::string> iniBytes;  // none: no INI file
-    SharedBytes importedPicture;  // none: the picture on the disk
+    SharedBytes importedPicture;          // none: the picture on the disk
     std::string pathVariable;
 };
 
@@ -93,8 +93,8 @@ CheckReport RunCheck(const CheckSnapshot& snapshot) {
     const CachedFiles asHostNames(disk);
     CheckInput input;
     input.iniBytes = snapshot.iniBytes;
-    input.files = snapshot.importedPicture ? static_cast<const HostFiles*>(&asSaved)
-                                           : &asLauncherNames;
+    input.files =
+        snapshot.importedPicture ? static_cast<const HostFiles*>(&asSaved) : &asLauncherNames;
     input.baseDir = snapshot.baseDir;
     input.planLinuxStart = [&](const GameEntry& entry) {
         return PlanGameStart(asHostNames, entry, snapshot.baseDir, snapshot.pathVariable.c_str());
@@ -128,12 +128,12 @@ std::optional<QString> StudioDocument::Open(const QString& path) {
     if (const std::optional<FolderRefusal> refusal = RefuseFolder(folderBytes)) {
         switch (refusal->reason) {
             case FolderRefusal::Reason::Missing:
-                return "'" + path + "' does not exist";
+                return tr("'%1' does not exist").arg(path);
             case FolderRefusal::Reason::NotAFolder:
-                return "'" + path + "' is not a folder";
+                return tr("'%1' is not a folder").arg(path);
             case FolderRefusal::Reason::CannotEnter:
-                return "'" + path +
-                       "' cannot be opened: " + QString::fromStdString(refusal->systemText);
+                return tr("'%1' cannot be opened: %2")
+                    .arg(path, QString::fromStdString(refusal->systemText));
         }
     }
     const std::string base = CanonicalPath(folderBytes);
@@ -144,20 +144,20 @@ std::optional<QString> StudioDocument::Open(const QString& path) {
     // Only a file that is not there is absent: one that cannot be read is shown read-only, so
     // that a save never replaces what could not be read.
     const auto cannotRead = [this](const QString& what, const std::string& why) {
-        readOnlyReasons << what + " cannot be read (" + QString::fromStdString(why) +
-                               "): the compilation is shown read-only.";
+        readOnlyReasons << tr("%1 cannot be read (%2): the compilation is shown read-only.")
+                               .arg(what, QString::fromStdString(why));
     };
     const FolderListing listing = ListFolder(base);
     if (!listing.failure.empty()) {
-        cannotRead("The folder", listing.failure);
+        cannotRead(tr("The folder"), listing.failure);
     }
     // A PELLDRAKE.INI or GAMEART.BMP copied from a disc is the file the launcher reads: it is
     // edited in place, never joined by a second file.
     iniPath = ResolveHostPath(DiskFiles(), JoinHostPath(base, "Pelldrake.ini"));
     picturePath = ResolveHostPath(DiskFiles(), JoinHostPath(base, keys::kArtFile));
     const WholeFile ini = ReadWholeFile(iniPath, kMaxIniBytes);
-    iniReadable = ini.outcome == WholeFile::Outcome::kRead ||
-                  ini.outcome == WholeFile::Outcome::kMissing;
+    iniReadable =
+        ini.outcome == WholeFile::Outcome::kRead || ini.outcome == WholeFile::Outcome::kMissing;
     bytesOnDisk.reset();
     if (ini.outcome == WholeFile::Outcome::kRead) {
         bytesOnDisk = ini.bytes;
@@ -166,16 +166,17 @@ std::optional<QString> StudioDocument::Open(const QString& path) {
     }
     if (access(base.c_str(), W_OK) != 0 || (bytesOnDisk && access(iniPath.c_str(), W_OK) != 0)) {
         readOnlyReasons.prepend(
-            "This folder cannot be written to (a disc, or no permission): the compilation is "
-            "shown read-only.");
+            tr("This folder cannot be written to (a disc, or no permission): the compilation is "
+               "shown read-only."));
     }
     const WholeFile picture = ReadWholeFile(picturePath, kMaxBitmapFileBytes);
     pictureOnDisk = picture.bytes;
     if (picture.outcome == WholeFile::Outcome::kFailed) {
         cannotRead("gameart.bmp", picture.why);
     } else if (picture.outcome == WholeFile::Outcome::kTooLarge) {
-        readNotices << "gameart.bmp is not shown: " + QString::fromStdString(picture.why) +
-                           ". An imported picture takes its place at the next save.";
+        readNotices << tr("gameart.bmp is not shown: %1. An imported picture takes its place at "
+                          "the next save.")
+                           .arg(QString::fromStdString(picture.why));
     }
     pictureSaved.reset();
     const std::string bytes = bytesOnDisk.value_or(std::string());
@@ -231,9 +232,10 @@ void StudioDocument::StateChanged() {
     ++generation;
     if (Encoding() != IniEncoding::kWindows1252) {
         fileToSave = SavedFile{state.IniBytes(),
-                               {FieldRefusal{"File",
-                                             "Pelldrake.ini must be converted to Windows-1252 "
-                                             "first (Edit, Convert to Windows-1252)"}}};
+                               {FieldRefusal{tr("File").toStdString(),
+                                             tr("Pelldrake.ini must be converted to Windows-1252 "
+                                                "first (Edit, Convert to Windows-1252)")
+                                                 .toStdString()}}};
     } else {
         fileToSave = SaveCompilation(state.IniBytes(), state.compilation);
     }
@@ -260,9 +262,9 @@ void StudioDocument::StartCheck() {
     const char* pathVariable = std::getenv("PATH");
     // Where there is no INI file and nothing to write into one yet, the check says so, as it
     // does of a folder without one.
-    const std::optional<std::string> iniBytes =
-        bytesOnDisk || !fileToSave.bytes.empty() ? std::optional<std::string>(fileToSave.bytes)
-                                                 : std::nullopt;
+    const std::optional<std::string> iniBytes = bytesOnDisk || !fileToSave.bytes.empty()
+                                                    ? std::optional<std::string>(fileToSave.bytes)
+                                                    : std::nullopt;
     CheckSnapshot snapshot{folder.toStdString(), iniBytes,
                            state.picture ? state.picture->bitmap : SharedBytes(),
                            pathVariable != nullptr ? pathVariable : ""};
@@ -280,7 +282,8 @@ void StudioDocument::StartCheck() {
         }
         // The document outlives every check (it waits for them as it goes), and a call queued
         // for it is dropped with it.
-        QMetaObject::invokeMethod(this, [this] { TakeFindings(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { TakeFindings(); }, Qt::QueuedConnection);
     });
 }
 
@@ -308,14 +311,13 @@ const CheckReport& StudioDocument::CurrentReport() {
 SaveReport StudioDocument::Save() {
     const SavedFile& saved = fileToSave;
     if (!saved.refusals.empty()) {
-        return SaveReport{false, "Nothing was saved: " +
-                                     QString::fromStdString(saved.refusals.front().field + ": " +
-                                                            saved.refusals.front().reason) +
-                                     "."};
+        return SaveReport{false, tr("Nothing was saved: %1: %2.")
+                                     .arg(QString::fromStdString(saved.refusals.front().field),
+                                          QString::fromStdString(saved.refusals.front().reason))};
     }
     const FileWrite ini = ReplaceFile(iniPath, saved.bytes);
     if (!ini.InPlace()) {
-        return SaveReport{false, "Pelldrake.ini was not saved: " + FromUtf8(ini.why) + "."};
+        return SaveReport{false, tr("Pelldrake.ini was not saved: %1.").arg(FromUtf8(ini.why))};
     }
     SaveReport outcome{true, QString()};
     QStringList unconfirmed;
@@ -335,15 +337,15 @@ SaveReport StudioDocument::Save() {
                 unconfirmed << FromUtf8(written.why);
             }
         } else {
-            outcome = SaveReport{false, "Pelldrake.ini was saved, but gameart.bmp was not: " +
-                                           FromUtf8(written.why) + "."};
+            outcome = SaveReport{false, tr("Pelldrake.ini was saved, but gameart.bmp was not: %1.")
+                                            .arg(FromUtf8(written.why))};
         }
     }
     if (!unconfirmed.isEmpty()) {
-        outcome.message += (outcome.message.isEmpty() ? "" : "\n\n") + QString("Saved, but ") +
-                          unconfirmed.join("; ") +
-                          ": the file may be lost if the system stops now. Save again, or check "
-                          "the disk.";
+        outcome.message += (outcome.message.isEmpty() ? "" : "\n\n") +
+                           tr("Saved, but %1: the file may be lost if the system stops now. Save "
+                              "again, or check the disk.")
+                               .arg(unconfirmed.join("; "));
     }
     // What was saved is the file the values stand on from now on.
     DocumentState afterSave = state;
@@ -358,15 +360,14 @@ SaveReport StudioDocument::Save() {
 CopyReport StudioDocument::SaveCopyTo(const QString& newFolder, const CopyRunner& run) {
     const SavedFile& saved = fileToSave;
     if (!saved.refusals.empty()) {
-        return CopyReport{false, "No copy was saved: " +
-                                     QString::fromStdString(saved.refusals.front().field + ": " +
-                                                            saved.refusals.front().reason) +
-                                     "."};
+        return CopyReport{false, tr("No copy was saved: %1: %2.")
+                                     .arg(QString::fromStdString(saved.refusals.front().field),
+                                          QString::fromStdString(saved.refusals.front().reason))};
     }
     if (!CanCopy()) {
         return CopyReport{false,
-                          "No copy was saved: Pelldrake.ini could not be read, and a copy "
-                          "without it would lose it."};
+                          tr("No copy was saved: Pelldrake.ini could not be read, and a copy "
+                             "without it would lose it.")};
     }
     const std::string source = folder.toStdString();
     const std::string target = newFolder.toStdString();
@@ -377,7 +378,7 @@ CopyReport StudioDocument::SaveCopyTo(const QString& newFolder, const CopyRunner
         return CopyReport{false, QString()};
     }
     if (copy.outcome == TreeCopy::Outcome::kFailed) {
-        return CopyReport{false, "No copy was saved: " + FromUtf8(copy.why) + "."};
+        return CopyReport{false, tr("No copy was saved: %1.").arg(FromUtf8(copy.why))};
     }
     // The files a save would write go into the copy in their place, under the names they have.
     std::vector<std::pair<std::string, std::string>> written = {
@@ -390,7 +391,7 @@ CopyReport StudioDocument::SaveCopyTo(const QString& newFolder, const CopyRunner
         copy.made.push_back(path);
         if (!file.InPlace()) {
             RemoveMade(copy.made);
-            return CopyReport{false, "No copy was saved: " + FromUtf8(file.why) + "."};
+            return CopyReport{false, tr("No copy was saved: %1.").arg(FromUtf8(file.why))};
         }
     }
     if (!copy.unread.empty()) {
@@ -398,12 +399,12 @@ CopyReport StudioDocument::SaveCopyTo(const QString& newFolder, const CopyRunner
         for (const std::string& entry : copy.unread) {
             unread << FromUtf8(entry);
         }
-        return CopyReport{false, "The copy in " + newFolder +
-                                     " lacks what could not be read:\n" + unread.join("\n") +
-                                     "\n\nThe studio stays on " + folder + "."};
+        return CopyReport{false, tr("The copy in %1 lacks what could not be read:\n%2\n\nThe "
+                                    "studio stays on %3.")
+                                     .arg(newFolder, unread.join("\n"), folder)};
     }
     if (const std::optional<QString> why = Open(newFolder)) {
-        return CopyReport{false, "The copy was saved, but cannot be opened: " + *why + "."};
+        return CopyReport{false, tr("The copy was saved, but cannot be opened: %1.").arg(*why)};
     }
     return CopyReport{true, QString()};
 }
@@ -413,16 +414,16 @@ NewReport StudioDocument::CreateNew(const QString& newFolder, const QString& nam
     NewReport report;
     const std::vector<NewFile> files = NewCompilationFiles(name.toStdString());
     if (name.trimmed().isEmpty()) {
-        report.failure = "the compilation needs a name";
+        report.failure = tr("the compilation needs a name");
         return report;
     }
     if (files.empty()) {
-        report.failure = "the name \"" + name + "\" cannot be written in Windows-1252";
+        report.failure = tr("the name \"%1\" cannot be written in Windows-1252").arg(name);
         return report;
     }
     const std::string base = newFolder.toStdString();
     if (HoldsLauncherIni(DiskFiles(), base)) {
-        report.failure = "'" + newFolder + "' holds a compilation already";
+        report.failure = tr("'%1' holds a compilation already").arg(newFolder);
         return report;
     }
     // Each part of a new compilation is made only where nothing of its name stands, in any case

@@ -45,7 +45,7 @@ StudioWindow::StudioWindow(StudioDocument& document) : document(document) {
     auto* findingsArea = new QWidget;
     auto* findingsLayout = new QVBoxLayout(findingsArea);
     findingsLayout->setContentsMargins(0, 0, 0, 0);
-    findingsLayout->addWidget(new QLabel("Findings, errors first:"));
+    findingsLayout->addWidget(new QLabel(tr("Findings, errors first:")));
     findingsLayout->addWidget(findings);
     all->addWidget(findingsArea);
     all->setStretchFactor(0, 3);
@@ -65,47 +65,48 @@ StudioWindow::StudioWindow(StudioDocument& document) : document(document) {
 }
 
 void StudioWindow::BuildMenus() {
-    QMenu* file = menuBar()->addMenu("&File");
-    QAction* create = file->addAction("&New compilation...", files, &FileActions::NewCompilation);
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* create =
+        file->addAction(tr("&New compilation..."), files, &FileActions::NewCompilation);
     create->setShortcut(QKeySequence::New);
-    QAction* open = file->addAction("&Open...", files, &FileActions::Open);
+    QAction* open = file->addAction(tr("&Open..."), files, &FileActions::Open);
     open->setShortcut(QKeySequence::Open);
-    openRecent = file->addMenu("Open &Recent");
+    openRecent = file->addMenu(tr("Open &Recent"));
     connect(openRecent, &QMenu::aboutToShow, this, &StudioWindow::ShowRecentMenu);
     ShowRecentMenu();
-    save = file->addAction("&Save", files, &FileActions::Save);
+    save = file->addAction(tr("&Save"), files, &FileActions::Save);
     save->setShortcut(QKeySequence::Save);
-    saveCopy = file->addAction("Save a &copy to...", files, &FileActions::SaveCopy);
+    saveCopy = file->addAction(tr("Save a &copy to..."), files, &FileActions::SaveCopy);
     file->addSeparator();
-    QAction* quit = file->addAction("&Quit", this, &QWidget::close);
+    QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
 
-    QMenu* edit = menuBar()->addMenu("&Edit");
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     // Undo asks, for an edit that copied a game's folder or the manual in, whether the copy goes
     // too; otherwise it is the stack's own.
-    QAction* undo = new QAction("&Undo", this);
+    QAction* undo = new QAction(tr("&Undo"), this);
     const QUndoStack& stack = document.UndoStack();
     undo->setEnabled(stack.canUndo());
     connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(&stack, &QUndoStack::undoTextChanged, undo, [undo](const QString& what) {
-        undo->setText(what.isEmpty() ? "&Undo" : "&Undo " + what);
+        undo->setText(what.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(what));
     });
     connect(undo, &QAction::triggered, importer, &Importer::Undo);
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = document.UndoStack().createRedoAction(this, "&Redo");
+    QAction* redo = document.UndoStack().createRedoAction(this, tr("&Redo"));
     redo->setShortcut(QKeySequence::Redo);
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    convert = edit->addAction("Convert to &Windows-1252", this, &StudioWindow::ConvertIni);
+    convert = edit->addAction(tr("Convert to &Windows-1252"), this, &StudioWindow::ConvertIni);
 }
 
 QWidget* StudioWindow::BuildPreviewArea() {
     auto* area = new QWidget;
     auto* layout = new QVBoxLayout(area);
-    layout->addWidget(new QLabel("As the player will see it:"));
+    layout->addWidget(new QLabel(tr("As the player will see it:")));
     preview = new PreviewHost;
-    preview->setAccessibleName("Preview of the launcher");
+    preview->setAccessibleName(tr("Preview of the launcher"));
     layout->addWidget(preview);
     layout->addStretch();
     return area;
@@ -129,7 +130,7 @@ QWidget* StudioWindow::BuildFormArea() {
 }
 
 void StudioWindow::ShowTitle() {
-    const QString folder = document.IsOpen() ? document.Folder() : "no compilation";
+    const QString folder = document.IsOpen() ? document.Folder() : tr("no compilation");
     setWindowTitle((document.IsModified() ? "*" : "") + folder + " - " + kStudioName);
 }
 
@@ -147,7 +148,8 @@ void StudioWindow::ShowRecentMenu() {
     for (int i = 0; i < compilations.size(); ++i) {
         const RecentCompilation& entry = compilations[i];
         const bool missing = !QFileInfo(entry.folder).isDir();
-        QString text = entry.Shown() + (missing ? " (missing)" : "") + " - " + entry.folder;
+        QString text = (missing ? tr("%1 (missing)").arg(entry.Shown()) : entry.Shown()) + " - " +
+                       entry.folder;
         // An & of a name is shown as it is; the number before it is the item's mnemonic.
         text.replace("&", "&&");
         QAction* item = openRecent->addAction(QString("&%1 ").arg(i + 1) + text);
@@ -156,7 +158,7 @@ void StudioWindow::ShowRecentMenu() {
         connect(item, &QAction::triggered, files, [this, folder] { files->OpenRecent(folder); });
     }
     if (compilations.isEmpty()) {
-        openRecent->addAction("None yet")->setEnabled(false);
+        openRecent->addAction(tr("None yet"))->setEnabled(false);
     }
 }
 
@@ -176,25 +178,24 @@ void StudioWindow::ShowDocument() {
     // A file in Windows-1252 needs no conversion.
     convert->setEnabled(document.IsOpen() && document.Encoding() != IniEncoding::kWindows1252);
     if (document.IsOpen()) {
-        preview->Show(PreviewSource{document.Folder().toStdString(), document.FileToSave().bytes,
-                                    document.PictureBytes(),
-                                    [this](const std::string& path) {
-                                        return document.MadeByStudio(path);
-                                    }});
+        preview->Show(PreviewSource{
+            document.Folder().toStdString(), document.FileToSave().bytes, document.PictureBytes(),
+            [this](const std::string& path) { return document.MadeByStudio(path); }});
     }
 }
 
 void StudioWindow::ConvertIni() {
     const ConvertedIni converted = ConvertToWindows1252(document.State().IniBytes());
     if (converted.outside) {
-        Warn(this, "Pelldrake.ini holds \"" + QString::fromStdString(*converted.outside) +
-                       "\", which Windows-1252 does not have. Replace it first.");
+        Warn(this, tr("Pelldrake.ini holds \"%1\", which Windows-1252 does not have. Replace it "
+                      "first.")
+                       .arg(QString::fromStdString(*converted.outside)));
         return;
     }
     DocumentState next = document.State();
     next.ini = ShareBytes(converted.bytes);
     next.compilation = ReadCompilation(converted.bytes);
-    document.Edit("Convert to Windows-1252", next);
+    document.Edit(tr("Convert to Windows-1252"), next);
 }
 
 void StudioWindow::ShowField(const std::string& where) {

@@ -26,6 +26,8 @@ class PreviewHost;
 class StartPage;
 
 class StudioWindow : public QMainWindow {
+    Q_OBJECT
+
 public:
     explicit StudioWindow(StudioDocument& document);
 

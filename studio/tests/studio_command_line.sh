@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The studio's command line as a user meets it in a terminal: help and version on stdout with
 # status 0; an unknown option, two folders or a folder that cannot be opened said on stderr with
-# status 2, before any window; and without a display, one line that says so, with status 2.
+# status 2, before any window; and without a display, one line that says so, with status 2; in
+# German where the desktop speaks it.
 # Usage: studio_command_line.sh PELLDRAKE_STUDIO
 set -uo pipefail
 studio=$1
@@ -34,6 +35,18 @@ expect 2 stderr 'only one folder' -- "$work" "$work"
 expect 2 stderr "^pelldrake-studio: cannot open the folder '$work/missing'" -1 "$work/missing"
 expect 2 stderr "^pelldrake-studio: cannot open the folder '$work/a file'" -1 "$work/a file"
 expect 2 stderr '^pelldrake-studio: no display: neither DISPLAY nor WAYLAND_DISPLAY is set$' -1 "$work"
+
+# The same in German where the desktop speaks it, the launcher's words where it shares them.
+export LANGUAGE=de
+expect 0 stdout '^Aufruf: pelldrake-studio \[ORDNER\]' -- --help
+expect 0 stdout '^pelldrake-studio [0-9][0-9.]*$' -- --version
+expect 2 stderr "unbekannte Option »--bogus«" -- --bogus
+expect 2 stderr 'es kann nur ein Ordner angegeben werden' -- "$work" "$work"
+expect 2 stderr "^pelldrake-studio: der Ordner »$work/missing« kann nicht geöffnet werden" -1 \
+    "$work/missing"
+expect 2 stderr '^pelldrake-studio: keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt$' \
+    -1 "$work"
+unset LANGUAGE
 
 [ $failures -eq 0 ] && echo passed
 exit $((failures > 0))

@@ -8,6 +8,8 @@
 //   --language=LANG     the desktop's language (LANGUAGE), its texts loaded as the launcher
 //                       loads them; without it the tests meet English, whatever the machine's
 //                       desktop speaks
+//   --catalogues=A,B    the catalogues the program under test loads (default: the launcher's,
+//                       pelldrake)
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -31,6 +33,7 @@ namespace fs = std::filesystem;
 
 std::string onlyFontFamily;
 std::string language;
+QString catalogues = QStringLiteral("pelldrake");
 
 // The system's configuration, less every font whose family is not family, as the file fonts.conf
 // in folder.
@@ -60,6 +63,8 @@ void TakeOptions(int& argc, char** argv) {
         } else if (argument.rfind("--language=", 0) == 0) {
             language = argument.substr(11);
             setenv("LANGUAGE", language.c_str(), 1);
+        } else if (argument.rfind("--catalogues=", 0) == 0) {
+            catalogues = QString::fromStdString(argument.substr(13));
         } else if (argument.rfind("--scale=", 0) == 0) {
             setenv("QT_SCALE_FACTOR", argument.substr(8).c_str(), 1);
         } else {
@@ -130,7 +135,7 @@ int main(int argc, char** argv) {
                WriteFontConfiguration(fontFolder->Root(), onlyFontFamily).c_str(), 1);
     }
     if (!language.empty()) {
-        pelldrake::ui::qt::LoadTranslations({QStringLiteral("pelldrake")});
+        pelldrake::ui::qt::LoadTranslations(catalogues.split(u',', Qt::SkipEmptyParts));
     }
     QApplication application(argc, argv);
     pelldrake::ui::qt::InstallTranslations();

@@ -42,6 +42,9 @@ QString TranslationsFolder() {
 }
 
 void LoadTranslations(const QStringList& catalogues) {
+    if (catalogues.isEmpty()) {
+        return;
+    }
     const QString folder = TranslationsFolder();
     // The desktop's languages in the user's order: a user who prefers English to German gets
     // English, though German is there.

@@ -12,7 +12,8 @@ namespace pelldrake::ui::qt {
 
 // Loads the catalogues (CATALOGUE_LANGUAGE.qm in TranslationsFolder, the program's own first) and
 // Qt's own of the first of the desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt
-// reads them) that is English or has the first catalogue. Usable before the application object
+// reads them) that is English or has the first catalogue (a program may show texts of another's:
+// the studio shows the launcher's too). Usable before the application object
 // exists, as the command line is answered without a display.
 void LoadTranslations(const QStringList& catalogues);
 
