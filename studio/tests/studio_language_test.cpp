@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "studio/qt/form_text.h"
 #include "studio/tests/studio_test_support.h"
 #include "ui/qt/test_driver_qt.h"
 #include "ui/qt/translations_qt.h"
@@ -304,7 +305,7 @@ bool SameInEveryLanguage(const QString& text, const StudioDocument& document) {
     // A field's tool tip: the findings on it.
     QStringList findings;
     for (const Finding& finding : document.Report().findings) {
-        findings << QString::fromStdString(finding.message);
+        findings << ShownMessage(finding.message);
     }
     for (const QString& line : text.split('\n')) {
         if (!findings.contains(line)) {
