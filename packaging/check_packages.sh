@@ -33,7 +33,8 @@ for file in usr/bin/pelldrake usr/bin/pelldrake-check usr/bin/pelldrake-studio u
     usr/share/pelldrake/windows/Plyshift.exe usr/share/doc/pelldrake/copyright \
     usr/share/doc/pelldrake/THIRD-PARTY-NOTICES.txt usr/share/doc/pelldrake/changelog.Debian.gz \
     usr/share/doc/pelldrake/README usr/share/pelldrake/translations/pelldrake_de.qm \
-    usr/share/pelldrake/translations/pelldrake-studio_de.qm; do
+    usr/share/pelldrake/translations/pelldrake-studio_de.qm \
+    usr/share/pelldrake/translations/pelldrake-check_de.qm; do
     grep -qx "$file" "$work/files" || fail "$file is not in the package"
 done
 
@@ -93,7 +94,7 @@ cmp "$root/packaging/windows/THIRD-PARTY-NOTICES.txt" \
     "$work/tree/usr/share/doc/pelldrake/THIRD-PARTY-NOTICES.txt" ||
     fail "the package's THIRD-PARTY-NOTICES.txt is not the one of the sources"
 
-echo "The unpacked launcher and studio find their German texts where the package puts them."
+echo "The unpacked launcher, studio and check find their German texts where the package puts them."
 LANGUAGE=de "$work/tree/usr/bin/pelldrake" --help | grep -q '^Aufruf: pelldrake \[ORDNER\]$' ||
     fail "the unpacked launcher's help is not German under LANGUAGE=de"
 LANGUAGE=de "$work/tree/usr/bin/pelldrake-studio" --help |
@@ -103,6 +104,9 @@ LANGUAGE=de "$work/tree/usr/bin/pelldrake-studio" --help |
 LANGUAGE=de "$work/tree/usr/bin/pelldrake-studio" --bogus 2>&1 |
     grep -q '^pelldrake-studio: unbekannte Option' ||
     fail "the unpacked studio's command-line errors are not German under LANGUAGE=de"
+# The check's report, with the launcher's words for what it would show.
+LANGUAGE=de "$work/tree/usr/bin/pelldrake-check" "$sample" | grep -q '^Platz 1: ' ||
+    fail "the unpacked check's report is not German under LANGUAGE=de"
 
 echo "The unpacked launcher runs the sample's DOS game from its folder argument."
 "$root/launcher/ui/tests/e2e/linux_e2e.sh" --folder-argument "$work/tree/usr/bin/pelldrake" "$sample"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -481,6 +482,84 @@ TEST(CheckProgram, AnswersHelpAndVersionAndRefusesWhatItCannotCheck) {
         EXPECT_NE(run.errors.find(c.errors), std::string::npos) << run.errors;
     }
 }
+
+#ifndef _WIN32
+// The desktop's language for the runs in its scope: the variables Qt reads, set as given and the
+// others unset, as they were afterwards.
+class DesktopLanguage {
+public:
+    using Settings = std::vector<std::pair<const char*, const char*>>;
+    explicit DesktopLanguage(const Settings& set) {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+        for (const auto& [name, value] : set) {
+            setenv(name, value, 1);
+        }
+    }
+    ~DesktopLanguage() {
+        for (const auto& [name, value] : saved_) {
+            value ? (void)setenv(name, value->c_str(), 1) : (void)unsetenv(name);
+        }
+    }
+
+private:
+    static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+// On a German desktop the report, the help and the messages are German - the findings, the
+// report's own lines and what the Linux launcher would show - while the JSON report stays English;
+// a desktop that prefers English, or speaks a language the check lacks, gets the English report
+// byte for byte.
+TEST(CheckProgram, SpeaksTheDesktopsLanguage) {
+    Fixture fixture;
+    fixture.Set("Game1Prog", "DOSBox");
+    fixture.Set("Game2Exe", "fehlt.html");
+    ProgramRun english;
+    {
+        const DesktopLanguage language(DesktopLanguage::Settings{{"LANG", "C.UTF-8"}});
+        english = fixture.Check();
+    }
+    ASSERT_EQ(english.status, 1);
+    ASSERT_NE(english.output.find("error: Game1Prog: Prog is \"DOSBox\""), std::string::npos)
+        << english.output;
+
+    for (const auto& settings : std::vector<DesktopLanguage::Settings>{
+             {{"LANGUAGE", "en:de"}, {"LANG", "de_DE.UTF-8"}},
+             {{"LANGUAGE", "fr"}, {"LANG", "fr_FR.UTF-8"}}}) {
+        const DesktopLanguage language(settings);
+        const ProgramRun run = fixture.Check();
+        EXPECT_EQ(run.output, english.output) << settings.front().second;
+    }
+
+    const DesktopLanguage german(DesktopLanguage::Settings{{"LANGUAGE", "de"}});
+    const ProgramRun run = fixture.Check();
+    EXPECT_EQ(run.status, 1);
+    for (const char* part :
+         {"Fehler: Game1Prog: Prog ist \"DOSBox\", und nur genau „dosbox“",
+          "Fehler: Game2Exe: \"Sterne\\fehlt.html\" existiert nicht",
+          "\nPlatz 1: Kr\xC3\xB6te im Nebel\n  Windows-Datei:      ",
+          "  Linux zeigt:        „", "\n2 Fehler, 0 Warnungen.\n"}) {
+        EXPECT_NE(run.output.find(part), std::string::npos) << part << '\n' << run.output;
+    }
+    for (const char* english : {"error:", " is ", "Slot ", "Linux shows:", "errors"}) {
+        EXPECT_EQ(run.output.find(english), std::string::npos) << english << '\n' << run.output;
+    }
+    // The Linux launcher's own words for the missing file, from its catalogue.
+    const std::size_t shows = run.output.find("  Linux zeigt:        ");
+    ASSERT_NE(shows, std::string::npos);
+    EXPECT_EQ(run.output.substr(shows).find(" was not found"), std::string::npos) << run.output;
+
+    EXPECT_NE(fixture.Check({"--json"}).output.find("\"message\": \"Prog is \\\"DOSBox\\\""),
+              std::string::npos);
+    EXPECT_EQ(RunProgram(PELLDRAKE_CHECK_PROGRAM, {"--help"}).output.rfind("Aufruf: ", 0), 0u);
+    EXPECT_NE(RunProgram(PELLDRAKE_CHECK_PROGRAM, {"--frobnicate"}).errors.find("»--frobnicate«"),
+              std::string::npos);
+}
+#endif
 
 }  // namespace
 }  // namespace pelldrake::check::testing

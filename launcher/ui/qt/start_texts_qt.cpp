@@ -4,13 +4,15 @@
 #include <QString>
 
 #include "ui/posix/start_texts_posix.h"
+#include "ui/qt/translations_qt.h"
 
 namespace pelldrake::ui::posix {
 
 namespace {
 
+// From the loaded catalogues, as the check words them without an application object.
 QString Tr(const char* source) {
-    return QCoreApplication::translate("StartProblem", source);
+    return qt::Translate("StartProblem", source);
 }
 
 QString Shown(const std::string& utf8) {
