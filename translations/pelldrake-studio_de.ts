@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Message</name>
+    <message>
+        <source>Compilation name</source>
+        <translation>Name der Sammlung</translation>
+    </message>
+    <message>
+        <source>Number of slots</source>
+        <translation>Anzahl der Plätze</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Slot %1 title</source>
+        <translation>Titel von Platz %1</translation>
+    </message>
+    <message>
+        <source>Slot %1 kind</source>
+        <translation>Art von Platz %1</translation>
+    </message>
+    <message>
+        <source>Slot %1 folder</source>
+        <translation>Ordner von Platz %1</translation>
+    </message>
+    <message>
+        <source>Slot %1 program</source>
+        <translation>Programm von Platz %1</translation>
+    </message>
+    <message>
+        <source>Slot %1 parameters</source>
+        <translation>Parameter von Platz %1</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+</context>
+<context>
     <name>Prompts</name>
     <message>
         <source>&amp;Remove the Copy</source>
@@ -445,14 +500,6 @@ Trotzdem speichern?</translation>
         <translation>Platz %1</translation>
     </message>
     <message>
-        <source>Slot %1 kind</source>
-        <translation>Platz %1 Art</translation>
-    </message>
-    <message>
-        <source>Slot %1 %2</source>
-        <translation>Platz %1 %2</translation>
-    </message>
-    <message>
         <source>Move up</source>
         <translation>Nach oben</translation>
     </message>
@@ -499,8 +546,24 @@ Linux runs: %2</source>
 Linux startet: %2</translation>
     </message>
     <message>
-        <source>Edit slot %1 %2</source>
-        <translation>Platz %1 %2 bearbeiten</translation>
+        <source>Edit slot %1 title</source>
+        <translation>Titel von Platz %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit slot %1 kind</source>
+        <translation>Art von Platz %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit slot %1 folder</source>
+        <translation>Ordner von Platz %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit slot %1 program</source>
+        <translation>Programm von Platz %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit slot %1 parameters</source>
+        <translation>Parameter von Platz %1 bearbeiten</translation>
     </message>
 </context>
 <context>

@@ -206,28 +206,35 @@ std::vector<UnshownKey> UnshownKeys(const std::string& iniBytes, const Compilati
     return unshown;
 }
 
-std::string FieldName(const std::string& key) {
+std::string FieldName(const std::string& key, const Wording& wording) {
     if (SameProfileName(key, keys::kName)) {
-        return "Compilation name";
+        return wording.Pattern(TRANSLATABLE("Message", "Compilation name"));
     }
     if (SameProfileName(key, keys::kNumButtons)) {
-        return "Number of slots";
+        return wording.Pattern(TRANSLATABLE("Message", "Number of slots"));
     }
     if (SameProfileName(key, keys::kGameManual)) {
-        return "Manual";
+        return wording.Pattern(TRANSLATABLE("Message", "Manual"));
     }
+    // A whole name per field, as other languages do not put the field's label after the slot's.
+    static const char* const kNames[kSlotFields] = {
+        TRANSLATABLE("Message", "Slot %1 title"), TRANSLATABLE("Message", "Slot %1 kind"),
+        TRANSLATABLE("Message", "Slot %1 folder"), TRANSLATABLE("Message", "Slot %1 program"),
+        TRANSLATABLE("Message", "Slot %1 parameters")};
     const std::optional<SlotKeyName> slotKey = ReadSlotKey(key);
     if (slotKey && slotKey->field) {
-        return "Slot " + std::to_string(slotKey->slot) + " " +
-               LowerAscii(SlotFieldLabel(*slotKey->field));
+        return Worded(kNames[static_cast<int>(*slotKey->field)],
+                      {std::to_string(slotKey->slot)}, wording);
     }
     return key;
 }
 
-std::string SlotFieldLabel(SlotField field) {
-    static const char* const kLabels[kSlotFields] = {"Title", "Kind", "Folder", "Program",
-                                                     "Parameters"};
-    return kLabels[static_cast<int>(field)];
+std::string SlotFieldLabel(SlotField field, const Wording& wording) {
+    static const char* const kLabels[kSlotFields] = {
+        TRANSLATABLE("Message", "Title"), TRANSLATABLE("Message", "Kind"),
+        TRANSLATABLE("Message", "Folder"), TRANSLATABLE("Message", "Program"),
+        TRANSLATABLE("Message", "Parameters")};
+    return wording.Pattern(kLabels[static_cast<int>(field)]);
 }
 
 SlotKind KindOfProg(const std::optional<std::string>& prog) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text/message.h"
 #include "core/ini/launcher_keys.h"
 
 namespace pelldrake::studio {
@@ -18,7 +19,7 @@ enum class SlotField { kTitle, kProg, kPath, kExe, kCmd };
 inline constexpr int kSlotFields = 5;
 
 // The form's label of a slot's field: "Title", "Kind", "Folder", "Program", "Parameters".
-std::string SlotFieldLabel(SlotField field);
+std::string SlotFieldLabel(SlotField field, const Wording& wording = EnglishWording());
 
 // How a slot starts, as the form offers it: the Prog value is the launcher's, and only its
 // DOSBox value starts DOSBox.
@@ -82,7 +83,7 @@ struct SavedFile {
 
 // The form's name of the field a key belongs to: "Name" is "Compilation name", "Game2Exe"
 // "Slot 2 program".
-std::string FieldName(const std::string& key);
+std::string FieldName(const std::string& key, const Wording& wording = EnglishWording());
 
 // The INI file to write for compilation, from the bytes it was read from: only the values that
 // changed are written, each in Windows-1252, so an unchanged compilation gives the original

@@ -89,7 +89,7 @@ bool FileActions::Save() {
         for (const Finding& finding : report.findings) {
             // Said where, as the findings say it.
             if (finding.severity == Severity::Error) {
-                errors << FromUtf8(FieldName(finding.where)) + ": " + ShownMessage(finding.message);
+                errors << FromUtf8(FieldName(finding.where, ui::qt::LoadedWording())) + ": " + ShownMessage(finding.message);
             }
         }
         if (QMessageBox::warning(&window, kStudioName,

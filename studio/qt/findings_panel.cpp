@@ -62,7 +62,7 @@ void FindingsPanel::ShowFindings() {
             }
             // Where is the field's name, or the file's path.
             const QString where = isField(finding.where)
-                                      ? QString::fromStdString(FieldName(finding.where))
+                                      ? QString::fromStdString(FieldName(finding.where, ui::qt::LoadedWording()))
                                       : tr("File (%1)").arg(QString::fromStdString(finding.where));
             const QString message = ShownMessage(finding.message);
             lines.emplace_back(severity == Severity::Error

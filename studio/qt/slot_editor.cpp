@@ -29,15 +29,17 @@ SlotEditor::SlotEditor(StudioDocument& document, int slot)
     auto* form = new QFormLayout(this);
     for (int field = 0; field < kSlotFields; ++field) {
         const auto which = static_cast<SlotField>(field);
-        const QString label = QString::fromStdString(SlotFieldLabel(which));
+        const QString label = QString::fromStdString(SlotFieldLabel(which, ui::qt::LoadedWording()));
         if (which == SlotField::kProg) {
             kind = new ChoiceBox;
             kind->addItems({tr(kKindNames[0]), tr(kKindNames[1])});
-            kind->setAccessibleName(tr("Slot %1 kind").arg(number));
+            const QString kindName = QString::fromStdString(
+                FieldName(SlotFieldKey(slot, SlotField::kProg), ui::qt::LoadedWording()));
+            kind->setAccessibleName(kindName);
             // A screen reader on Linux names a box by its value and its label: the label says
             // which slot's kind it is.
             auto* kindLabel = new QLabel(label + ":");
-            kindLabel->setAccessibleName(tr("Slot %1 kind").arg(number));
+            kindLabel->setAccessibleName(kindName);
             kindLabel->setBuddy(kind);
             form->addRow(kindLabel, kind);
             fieldOfKey[SlotFieldKey(slot, which)] = kind;
@@ -48,7 +50,8 @@ SlotEditor::SlotEditor(StudioDocument& document, int slot)
             continue;
         }
         auto* edit = new QLineEdit;
-        edit->setAccessibleName(tr("Slot %1 %2").arg(number, label.toLower()));
+        edit->setAccessibleName(QString::fromStdString(
+            FieldName(SlotFieldKey(slot, which), ui::qt::LoadedWording())));
         form->addRow(label + ":", edit);
         fields[field] = edit;
         fieldOfKey[SlotFieldKey(slot, which)] = edit;
@@ -117,10 +120,13 @@ void SlotEditor::Edit(SlotField field, const QString& text) {
     Compilation next = WithSlotValue(document.State().compilation, slot, field, text.toStdString());
     DocumentState state = document.State();
     state.compilation = std::move(next);
-    document.Edit(
-        tr("Edit slot %1 %2")
-            .arg(QString::number(slot), QString::fromStdString(SlotFieldLabel(field)).toLower()),
-        state, SlotFieldMergeKey(slot, field));
+    // A whole text per field, as other languages do not put the field's label after the slot's.
+    static const char* const kEdits[kSlotFields] = {
+        QT_TR_NOOP("Edit slot %1 title"), QT_TR_NOOP("Edit slot %1 kind"),
+        QT_TR_NOOP("Edit slot %1 folder"), QT_TR_NOOP("Edit slot %1 program"),
+        QT_TR_NOOP("Edit slot %1 parameters")};
+    document.Edit(tr(kEdits[static_cast<int>(field)]).arg(slot), state,
+                  SlotFieldMergeKey(slot, field));
 }
 
 void SlotEditor::EditCompilation(const QString& what, Compilation next) {

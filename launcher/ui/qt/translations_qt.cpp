@@ -84,7 +84,9 @@ QString Translate(const char* context, const char* source) {
             return translated;
         }
     }
-    return QString::fromUtf8(source);
+    // Else from the catalogues the application has installed itself (a test installs its own);
+    // the source where none has it.
+    return QCoreApplication::translate(context, source);
 }
 
 const Wording& LoadedWording() {

@@ -21,7 +21,7 @@ void LoadTranslations(const QStringList& catalogues);
 // dialogs; once, after the application object exists.
 void InstallTranslations();
 
-// source in the loaded language (itself where the catalogue has none), before or after the
+// source in the loaded language (itself where no catalogue has it), before or after the
 // application object exists; for texts marked with QT_TRANSLATE_NOOP(context, source).
 QString Translate(const char* context, const char* source);
 
