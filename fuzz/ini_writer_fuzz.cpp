@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!rewrite.refusals.empty()) {
         FUZZ_CHECK(rewrite.bytes == bytes, "a refused save changed the file");
         for (const pelldrake::ProfileRefusal& refusal : rewrite.refusals) {
-            FUZZ_CHECK(!refusal.reason.empty(), "a refusal without a reason for " + refusal.key);
+            FUZZ_CHECK(!refusal.reason.IsEmpty(), "a refusal without a reason for " + refusal.key);
         }
         return 0;
     }

@@ -683,5 +683,45 @@ Weitere Informationen mit »%1 --help«.
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>the name of a device</source>
+        <translation>den Namen eines Geräts</translation>
+    </message>
+    <message>
+        <source>one of &lt; &gt; : &quot; / \ | ? *</source>
+        <translation>eines der Zeichen &lt; &gt; : &quot; / \ | ? *</translation>
+    </message>
+    <message>
+        <source>a dot or blank at its end</source>
+        <translation>einen Punkt oder ein Leerzeichen am Ende</translation>
+    </message>
+    <message>
+        <source>it holds a NUL character, where the launcher&apos;s reading of it would end</source>
+        <translation>er enthält ein NUL-Zeichen, an dem der Launcher ihn zu lesen aufhören würde</translation>
+    </message>
+    <message>
+        <source>it holds a line break, which would end the value in the file</source>
+        <translation>er enthält einen Zeilenumbruch, der den Wert in der Datei beenden würde</translation>
+    </message>
+    <message>
+        <source>it is %1 characters long and must be written in quotes, as it begins or ends with a blank or a quote; the launcher then reads at most %2</source>
+        <translation>er ist %1 Zeichen lang und muss in Anführungszeichen stehen, da er mit einem Leerzeichen oder Anführungszeichen beginnt oder endet; der Launcher liest dann höchstens %2</translation>
+    </message>
+    <message>
+        <source>it is %1 characters long; the launcher reads at most %2</source>
+        <translation>er ist %1 Zeichen lang; der Launcher liest höchstens %2</translation>
+    </message>
+    <message>
+        <source>the file is in UTF-8 or UTF-16 (it begins with a byte-order mark); it must be converted to Windows-1252 first</source>
+        <translation>die Datei ist in UTF-8 oder UTF-16 geschrieben (sie beginnt mit einer Bytereihenfolge-Markierung); sie muss zuerst nach Windows-1252 umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>[%1] is not a section name the launcher can find</source>
+        <translation>[%1] ist kein Abschnittsname, den der Launcher finden kann</translation>
+    </message>
+    <message>
+        <source>it is not a key name the launcher can find</source>
+        <translation>er ist kein Schlüsselname, den der Launcher finden kann</translation>
+    </message>
 </context>
 </TS>

@@ -55,6 +55,66 @@
         <source>Parameters</source>
         <translation>Parameter</translation>
     </message>
+    <message>
+        <source>Pelldrake.ini must be converted to Windows-1252 first (Edit, Convert to Windows-1252)</source>
+        <translation>Pelldrake.ini muss zuerst in Windows-1252 umgewandelt werden (Bearbeiten, In Windows-1252 umwandeln)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a character of Windows-1252, the only one the launcher reads</source>
+        <translation>„%1“ ist kein Zeichen von Windows-1252, der einzigen Codierung, die der Launcher liest</translation>
+    </message>
+    <message>
+        <source>a later line of a key: the launcher reads the first</source>
+        <translation>eine spätere Zeile eines Schlüssels: Der Launcher liest die erste</translation>
+    </message>
+    <message>
+        <source>the launcher never reads this key</source>
+        <translation>der Launcher liest diesen Schlüssel nie</translation>
+    </message>
+    <message>
+        <source>the launcher has seven slots</source>
+        <translation>der Launcher hat sieben Plätze</translation>
+    </message>
+    <message>
+        <source>slot %1 is not shown: the compilation shows %2</source>
+        <translation>Platz %1 wird nicht angezeigt: Die Sammlung zeigt %2</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>a name is needed</source>
+        <translation>ein Name ist nötig</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a character of Windows-1252, in which the launcher names its files</source>
+        <translation>„%1“ ist kein Zeichen von Windows-1252, in dem der Launcher seine Dateien benennt</translation>
+    </message>
+    <message>
+        <source>Windows does not allow it as a name: it has %1</source>
+        <translation>Windows erlaubt ihn nicht als Namen: Er hat %1</translation>
+    </message>
+    <message>
+        <source>DOSBox enters the game&apos;s folder by its DOS name: up to eight letters or digits, without blanks</source>
+        <translation>DOSBox betritt den Ordner des Spiels über seinen DOS-Namen: bis zu acht Buchstaben oder Ziffern, ohne Leerzeichen</translation>
+    </message>
+    <message>
+        <source>the compilation holds that name already (Windows does not tell names apart by case)</source>
+        <translation>die Sammlung enthält diesen Namen schon (Windows unterscheidet Namen nicht nach Groß- und Kleinschreibung)</translation>
+    </message>
+    <message>
+        <source>Pelldrake.ini is written in UTF-8, but the launcher reads Windows-1252: it would show each character beyond ASCII as two or three others (%1 for %2).</source>
+        <translation>Pelldrake.ini ist in UTF-8 geschrieben, aber der Launcher liest Windows-1252: Er würde jedes Zeichen jenseits von ASCII als zwei oder drei andere anzeigen (%1 statt %2).</translation>
+    </message>
+    <message>
+        <source>Pelldrake.ini is written in UTF-8 with a byte-order mark, but the launcher reads Windows-1252: Windows is known to read the mark as part of the first line, which hides a [Launcher] header standing there.</source>
+        <translation>Pelldrake.ini ist in UTF-8 mit Bytereihenfolge-Markierung geschrieben, aber der Launcher liest Windows-1252: Windows liest die Markierung bekanntlich als Teil der ersten Zeile, was eine dort stehende Überschrift [Launcher] verbirgt.</translation>
+    </message>
+    <message>
+        <source>Pelldrake.ini is written in UTF-16: the launcher reads it, but shows every character Windows-1252 lacks as &quot;?&quot;, and the launcher&apos;s own tools and older Windows versions may not read it at all.</source>
+        <translation>Pelldrake.ini ist in UTF-16 geschrieben: Der Launcher liest sie, zeigt aber jedes Zeichen, das Windows-1252 fehlt, als „?“, und die eigenen Werkzeuge des Launchers und ältere Windows-Versionen lesen sie womöglich gar nicht.</translation>
+    </message>
 </context>
 <context>
     <name>Prompts</name>
@@ -672,14 +732,6 @@ Linux startet: %2</translation>
     <message>
         <source>gameart.bmp is not shown: %1. An imported picture takes its place at the next save.</source>
         <translation>gameart.bmp wird nicht gezeigt: %1. Ein importiertes Bild tritt beim nächsten Speichern an ihre Stelle.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Pelldrake.ini must be converted to Windows-1252 first (Edit, Convert to Windows-1252)</source>
-        <translation>Pelldrake.ini muss zuerst in Windows-1252 umgewandelt werden (Bearbeiten, In Windows-1252 umwandeln)</translation>
     </message>
     <message>
         <source>Nothing was saved: %1: %2.</source>

@@ -99,9 +99,10 @@ void AddChange(const std::string& originalBytes, const std::vector<ProfileEntry>
     const Windows1252Text text = Utf8ToWindows1252(*value);
     if (text.outside) {
         refusals.push_back(
-            FieldRefusal{FieldName(key), "\"" + *text.outside +
-                                             "\" is not a character of Windows-1252, "
-                                             "the only one the launcher reads"});
+            FieldRefusal{key, Message(TRANSLATABLE("Message",
+                                                   "\"%1\" is not a character of Windows-1252, "
+                                                   "the only one the launcher reads"),
+                                      {*text.outside})});
         return;
     }
     if (text.bytes != bytes) {
@@ -183,7 +184,9 @@ std::vector<UnshownKey> UnshownKeys(const std::string& iniBytes, const Compilati
         seen.push_back(entry.key);
         if (repeated) {
             unshown.push_back(
-                {entry.key, value, "a later line of a key: the launcher reads the first"});
+                {entry.key, value,
+                 Message(TRANSLATABLE("Message",
+                                      "a later line of a key: the launcher reads the first"))});
             continue;
         }
         if (SameProfileName(entry.key, keys::kName) ||
@@ -193,20 +196,28 @@ std::vector<UnshownKey> UnshownKeys(const std::string& iniBytes, const Compilati
         }
         const std::optional<SlotKeyName> slotKey = ReadSlotKey(entry.key);
         if (!slotKey || !slotKey->field) {
-            unshown.push_back({entry.key, value, "the launcher never reads this key"});
+            unshown.push_back(
+                {entry.key, value,
+                 Message(TRANSLATABLE("Message", "the launcher never reads this key"))});
         } else if (slotKey->slot > keys::kMaxSlots) {
-            unshown.push_back({entry.key, value, "the launcher has seven slots"});
+            unshown.push_back(
+                {entry.key, value,
+                 Message(TRANSLATABLE("Message", "the launcher has seven slots"))});
         } else if (slotKey->slot > compilation.slotCount) {
-            unshown.push_back({entry.key, value,
-                               "slot " + std::to_string(slotKey->slot) +
-                                   " is not shown: the compilation shows " +
-                                   std::to_string(compilation.slotCount)});
+            unshown.push_back(
+                {entry.key, value,
+                 Message(TRANSLATABLE("Message",
+                                      "slot %1 is not shown: the compilation shows %2"),
+                         {std::to_string(slotKey->slot), std::to_string(compilation.slotCount)})});
         }
     }
     return unshown;
 }
 
 std::string FieldName(const std::string& key, const Wording& wording) {
+    if (key.empty()) {
+        return wording.Pattern(TRANSLATABLE("Message", "File"));
+    }
     if (SameProfileName(key, keys::kName)) {
         return wording.Pattern(TRANSLATABLE("Message", "Compilation name"));
     }
@@ -267,7 +278,7 @@ SavedFile SaveCompilation(const std::string& originalBytes, const Compilation& c
     const ProfileRewrite rewrite = RewriteProfile(originalBytes, keys::kSection, changes);
     for (const ProfileRefusal& refusal : rewrite.refusals) {
         refusals.push_back(
-            FieldRefusal{refusal.key.empty() ? "File" : FieldName(refusal.key), refusal.reason});
+            FieldRefusal{refusal.key, refusal.reason});
     }
     return SavedFile{rewrite.bytes, refusals};
 }

@@ -66,14 +66,15 @@ Compilation WithSlotMoved(Compilation compilation, int from, int to);
 struct UnshownKey {
     std::string key;
     std::string value;
-    std::string why;
+    Message why;
 };
 std::vector<UnshownKey> UnshownKeys(const std::string& iniBytes, const Compilation& compilation);
 
-// A value that cannot be saved, named as the form names its field.
+// A value that cannot be saved: the key of its field ("" for the whole file; FieldName names
+// it as the form does), and why.
 struct FieldRefusal {
-    std::string field;
-    std::string reason;
+    std::string key;
+    Message reason;
 };
 
 struct SavedFile {
@@ -82,7 +83,7 @@ struct SavedFile {
 };
 
 // The form's name of the field a key belongs to: "Name" is "Compilation name", "Game2Exe"
-// "Slot 2 program".
+// "Slot 2 program", "" the whole "File".
 std::string FieldName(const std::string& key, const Wording& wording = EnglishWording());
 
 // The INI file to write for compilation, from the bytes it was read from: only the values that

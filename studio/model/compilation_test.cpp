@@ -134,7 +134,7 @@ TEST(CompilationTest, ListsTheKeysTheStudioDoesNotShow) {
     const std::vector<UnshownKey> unshown = UnshownKeys(kFile, ReadCompilation(kFile));
     std::vector<std::string> listed;
     for (const UnshownKey& key : unshown) {
-        listed.push_back(key.key + ": " + key.why);
+        listed.push_back(key.key + ": " + Worded(key.why));
     }
     EXPECT_EQ(listed, (std::vector<std::string>{
                           ";Game3 below: the launcher never reads this key",
@@ -169,9 +169,9 @@ TEST(CompilationTest, RefusesValuesTheLauncherCannotReadBackNamingTheField) {
         }
         const SavedFile saved = SaveCompilation(kFile, compilation);
         ASSERT_EQ(saved.refusals.size(), 1u) << c.field_name;
-        EXPECT_EQ(saved.refusals[0].field, c.field_name);
-        EXPECT_NE(saved.refusals[0].reason.find(c.reason_part), std::string::npos)
-            << saved.refusals[0].reason;
+        EXPECT_EQ(FieldName(saved.refusals[0].key), c.field_name);
+        EXPECT_NE(Worded(saved.refusals[0].reason).find(c.reason_part), std::string::npos)
+            << Worded(saved.refusals[0].reason);
         EXPECT_EQ(saved.bytes, kFile);
     }
 }

@@ -117,27 +117,28 @@ std::string NameForCompilation(const std::string& hostName) {
     return ComposeWindows1252Letters(hostName);
 }
 
-std::optional<std::string> CopiedNameRefusal(const std::string& name, bool dosName,
-                                             const std::vector<std::string>& taken) {
+std::optional<Message> CopiedNameRefusal(const std::string& name, bool dosName,
+                                         const std::vector<std::string>& taken) {
     if (name.empty() || name == "." || name == "..") {
-        return "a name is needed";
+        return Message(TRANSLATABLE("Message", "a name is needed"));
     }
     const Windows1252Text text = Utf8ToWindows1252(name);
     if (text.outside) {
-        return "\"" + *text.outside +
-               "\" is not a character of Windows-1252, in which the "
-               "launcher names its files";
+        return Message(TRANSLATABLE("Message", "\"%1\" is not a character of Windows-1252, in "
+                                               "which the launcher names its files"),
+                       {*text.outside});
     }
     if (const std::optional<WindowsNameFault> fault = WindowsNameFaultOf(text.bytes)) {
-        return "Windows does not allow it as a name: it has " + WindowsNameFaultText(*fault);
+        return Message(TRANSLATABLE("Message", "Windows does not allow it as a name: it has %1"),
+                       {Message(WindowsNameFaultText(*fault))});
     }
     if (dosName && !IsDosName(text.bytes)) {
-        return "DOSBox enters the game's folder by its DOS name: up to eight letters or digits, "
-               "without blanks";
+        return Message(TRANSLATABLE("Message", "DOSBox enters the game's folder by its DOS name: "
+                                               "up to eight letters or digits, without blanks"));
     }
     if (TakenRegardlessOfCase(name, taken)) {
-        return "the compilation holds that name already (Windows does not tell names apart by "
-               "case)";
+        return Message(TRANSLATABLE("Message", "the compilation holds that name already (Windows "
+                                               "does not tell names apart by case)"));
     }
     return std::nullopt;
 }

@@ -56,7 +56,7 @@ std::string NameForCompilation(const std::string& hostName);
 // Why name (UTF-8) cannot name a copied folder or file in the compilation: a character outside
 // Windows-1252, one Windows does not allow in names, another entry of that name regardless of
 // case, or, for a DOSBox game's folder, no DOS name. None when it can.
-std::optional<std::string> CopiedNameRefusal(const std::string& name, bool dosName,
-                                             const std::vector<std::string>& taken);
+std::optional<Message> CopiedNameRefusal(const std::string& name, bool dosName,
+                                         const std::vector<std::string>& taken);
 
 }  // namespace pelldrake::studio

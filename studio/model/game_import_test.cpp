@@ -105,7 +105,9 @@ TEST(CopiedNameRefusalTest, RefusesWhatTheLauncherOrWindowsCouldNotUse) {
         {"", false, "a name is needed"},
     };
     for (const Case& c : cases) {
-        const std::optional<std::string> refusal = CopiedNameRefusal(c.name, c.dosName, taken);
+        const std::optional<Message> found = CopiedNameRefusal(c.name, c.dosName, taken);
+        const std::optional<std::string> refusal =
+            found ? std::optional<std::string>(Worded(*found)) : std::nullopt;
         if (c.reasonPart == nullptr) {
             EXPECT_EQ(refusal, std::nullopt) << c.name;
         } else {

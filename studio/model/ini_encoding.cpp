@@ -38,25 +38,32 @@ IniEncoding DetectIniEncoding(const std::string& bytes) {
     return beyondAscii && IsValidUtf8(bytes) ? IniEncoding::kUtf8 : IniEncoding::kWindows1252;
 }
 
-std::string EncodingNotice(IniEncoding encoding) {
+Message EncodingNotice(IniEncoding encoding) {
     switch (encoding) {
         case IniEncoding::kUtf8:
-            return "Pelldrake.ini is written in UTF-8, but the launcher reads Windows-1252: it "
-                   "would show each character beyond ASCII as two or three others "
-                   "(\"f\xC3\x83\xC2\xBC"
-                   "r\" for \"f\xC3\xBCr\").";
+            return Message(TRANSLATABLE("Message",
+                                        "Pelldrake.ini is written in UTF-8, but the launcher reads "
+                                        "Windows-1252: it would show each character beyond ASCII "
+                                        "as two or three others (%1 for %2)."),
+                           {"\"f\xC3\x83\xC2\xBC"
+                            "r\"",
+                            "\"f\xC3\xBCr\""});
         case IniEncoding::kUtf8WithMark:
-            return "Pelldrake.ini is written in UTF-8 with a byte-order mark, but the launcher "
-                   "reads Windows-1252: Windows is known to read the mark as part of the first "
-                   "line, which hides a [Launcher] header standing there.";
+            return Message(TRANSLATABLE("Message",
+                                        "Pelldrake.ini is written in UTF-8 with a byte-order mark, "
+                                        "but the launcher reads Windows-1252: Windows is known to "
+                                        "read the mark as part of the first line, which hides a "
+                                        "[Launcher] header standing there."));
         case IniEncoding::kUtf16:
-            return "Pelldrake.ini is written in UTF-16: the launcher reads it, but shows every "
-                   "character Windows-1252 lacks as \"?\", and the launcher's own tools and older "
-                   "Windows versions may not read it at all.";
+            return Message(TRANSLATABLE("Message",
+                                        "Pelldrake.ini is written in UTF-16: the launcher reads "
+                                        "it, but shows every character Windows-1252 lacks as "
+                                        "\"?\", and the launcher's own tools and older Windows "
+                                        "versions may not read it at all."));
         case IniEncoding::kWindows1252:
             break;
     }
-    return "";
+    return Message();
 }
 
 ConvertedIni ConvertToWindows1252(const std::string& bytes) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/text/message.h"
+
 namespace pelldrake::studio {
 
 enum class IniEncoding {
@@ -17,8 +19,8 @@ enum class IniEncoding {
 IniEncoding DetectIniEncoding(const std::string& bytes);
 
 // What the Windows launcher shows of a file in that encoding, for the notice that offers the
-// conversion; "" for Windows-1252.
-std::string EncodingNotice(IniEncoding encoding);
+// conversion; none for Windows-1252.
+Message EncodingNotice(IniEncoding encoding);
 
 // The file's text in Windows-1252, line ends and all; or the first character it holds that the
 // code page lacks.

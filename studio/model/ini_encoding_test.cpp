@@ -32,7 +32,7 @@ TEST(IniEncodingTest, DetectsAndConvertsEveryEncodingTheReaderTakes) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DetectIniEncoding(c.bytes), c.encoding) << c.bytes;
-        EXPECT_EQ(EncodingNotice(c.encoding).empty(), c.encoding == IniEncoding::kWindows1252);
+        EXPECT_EQ(EncodingNotice(c.encoding).IsEmpty(), c.encoding == IniEncoding::kWindows1252);
         const ConvertedIni converted = ConvertToWindows1252(c.bytes);
         EXPECT_EQ(converted.bytes, c.converted) << c.bytes;
         EXPECT_EQ(converted.outside, c.outside) << c.bytes;

@@ -92,7 +92,7 @@ void CompilationForm::ShowValues() {
     QStringList shown = document.ReadOnlyReasons() + document.ReadNotices();
     const IniEncoding encoding = document.Encoding();
     if (encoding != IniEncoding::kWindows1252) {
-        shown << QString::fromStdString(EncodingNotice(encoding)) + " " +
+        shown << ShownMessage(EncodingNotice(encoding)) + " " +
                      tr("It must be converted to Windows-1252 before it can be saved.");
     }
     notice->setText(shown.join("\n"));
@@ -110,7 +110,8 @@ void CompilationForm::ShowValues() {
 
     QStringList keys;
     for (const studio::UnshownKey& key : studio::UnshownKeys(state.IniBytes(), compilation)) {
-        keys << QString::fromStdString(key.key + "=" + key.value + "  (" + key.why + ")");
+        keys << QString::fromStdString(key.key + "=" + key.value + "  (") +
+                    ShownMessage(key.why) + ")";
     }
     QStringList shownKeys;
     for (int i = 0; i < unshown->count(); ++i) {

@@ -79,8 +79,8 @@ bool FileActions::Save() {
     const SavedFile& saved = document.FileToSave();
     if (!saved.refusals.empty()) {
         Warn(&window, tr("Nothing was saved: %1: %2.")
-                          .arg(FromUtf8(saved.refusals.front().field),
-                               FromUtf8(saved.refusals.front().reason)));
+                          .arg(ShownFieldName(saved.refusals.front().key),
+                               ShownMessage(saved.refusals.front().reason)));
         return false;
     }
     const CheckReport& report = document.CurrentReport();

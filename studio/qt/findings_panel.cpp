@@ -51,7 +51,7 @@ void FindingsPanel::ShowFindings() {
     for (const FieldRefusal& refusal : document.FileToSave().refusals) {
         lines.emplace_back(
             tr("Error - %1: cannot be saved: %2.")
-                .arg(QString::fromStdString(refusal.field), QString::fromStdString(refusal.reason)),
+                .arg(ShownFieldName(refusal.key), ShownMessage(refusal.reason)),
             QString());
     }
     const CheckReport& report = document.Report();

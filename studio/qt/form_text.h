@@ -24,4 +24,9 @@ inline QString ShownMessage(const Message& message) {
     return QString::fromStdString(Worded(message, ui::qt::LoadedWording()));
 }
 
+// The form's name of a key's field ("" the whole file) in the studio's language.
+inline QString ShownFieldName(const std::string& key) {
+    return QString::fromStdString(FieldName(key, ui::qt::LoadedWording()));
+}
+
 }  // namespace pelldrake::studio

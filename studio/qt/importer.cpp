@@ -13,6 +13,7 @@
 #include "host/safe_write.h"
 #include "studio/model/game_import.h"
 #include "studio/qt/copy_progress.h"
+#include "studio/qt/form_text.h"
 #include "studio/qt/prompts.h"
 
 namespace pelldrake::studio {
@@ -136,12 +137,12 @@ std::optional<QString> Importer::AskCopiedName(const QString& question, QString 
             return std::nullopt;
         }
         proposal = *given;
-        const std::optional<std::string> refusal =
+        const std::optional<Message> refusal =
             CopiedNameRefusal(proposal.toStdString(), dosName, taken);
         if (!refusal) {
             return proposal;
         }
-        Warn(&window, tr("\"%1\" cannot be used: %2.").arg(proposal, FromUtf8(*refusal)));
+        Warn(&window, tr("\"%1\" cannot be used: %2.").arg(proposal, ShownMessage(*refusal)));
     }
 }
 

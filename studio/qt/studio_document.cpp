@@ -21,6 +21,7 @@
 #include "studio/model/cached_files.h"
 #include "studio/model/files_as_saved.h"
 #include "studio/model/new_compilation.h"
+#include "studio/qt/form_text.h"
 
 namespace pelldrake::studio {
 
@@ -232,10 +233,11 @@ void StudioDocument::StateChanged() {
     ++generation;
     if (Encoding() != IniEncoding::kWindows1252) {
         fileToSave = SavedFile{state.IniBytes(),
-                               {FieldRefusal{tr("File").toStdString(),
-                                             tr("Pelldrake.ini must be converted to Windows-1252 "
-                                                "first (Edit, Convert to Windows-1252)")
-                                                 .toStdString()}}};
+                               {FieldRefusal{"", Message(TRANSLATABLE(
+                                                     "Message",
+                                                     "Pelldrake.ini must be converted to "
+                                                     "Windows-1252 first (Edit, Convert to "
+                                                     "Windows-1252)"))}}};
     } else {
         fileToSave = SaveCompilation(state.IniBytes(), state.compilation);
     }
@@ -312,8 +314,8 @@ SaveReport StudioDocument::Save() {
     const SavedFile& saved = fileToSave;
     if (!saved.refusals.empty()) {
         return SaveReport{false, tr("Nothing was saved: %1: %2.")
-                                     .arg(QString::fromStdString(saved.refusals.front().field),
-                                          QString::fromStdString(saved.refusals.front().reason))};
+                                     .arg(ShownFieldName(saved.refusals.front().key),
+                                          ShownMessage(saved.refusals.front().reason))};
     }
     const FileWrite ini = ReplaceFile(iniPath, saved.bytes);
     if (!ini.InPlace()) {
@@ -361,8 +363,8 @@ CopyReport StudioDocument::SaveCopyTo(const QString& newFolder, const CopyRunner
     const SavedFile& saved = fileToSave;
     if (!saved.refusals.empty()) {
         return CopyReport{false, tr("No copy was saved: %1: %2.")
-                                     .arg(QString::fromStdString(saved.refusals.front().field),
-                                          QString::fromStdString(saved.refusals.front().reason))};
+                                     .arg(ShownFieldName(saved.refusals.front().key),
+                                          ShownMessage(saved.refusals.front().reason))};
     }
     if (!CanCopy()) {
         return CopyReport{false,

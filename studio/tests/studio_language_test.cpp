@@ -236,6 +236,35 @@ TEST_F(StudioLanguage, QtsButtonsAndTheLaunchersMessagesSpeakItToo) {
                                   "\xE2\x80\x9E" + file + "\xE2\x80\x9C wurde nicht gefunden."}));
 }
 
+// What the rules say through the studio - the findings, the field they are on, the note on the
+// file's encoding - in the studio's language, not only its own texts.
+TEST_F(StudioLanguage, TheFindingsAndTheFormsNoticesSpeakItToo) {
+    // UTF-8, and a slot without a title.
+    WriteFile(folder / "Pelldrake.ini",
+              "[Launcher]\r\nName=Kr\xC3\xB6te\r\nNumButtons=1\r\nGame1Path=Spiel\r\n"
+              "Game1Exe=SPIEL.EXE\r\n");
+    ASSERT_TRUE(window.Files().OpenFolder(QString::fromStdString(folder.string())));
+    QStringList shown;
+    for (const QListWidget* list : window.findChildren<QListWidget*>()) {
+        for (int i = 0; i < list->count(); ++i) {
+            shown << list->item(i)->text();
+        }
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        shown << label->text();
+    }
+    const QString all = shown.join('\n');
+    for (const Said& said :
+         {Said{"Error - Slot 1 title: The slot has no title: the player sees an empty frame",
+               "Fehler - Titel von Platz 1: Der Platz hat keinen Titel: Der Spieler sieht einen "
+               "leeren Rahmen"},
+          Said{"Pelldrake.ini is written in UTF-8, but the launcher reads Windows-1252",
+               "Pelldrake.ini ist in UTF-8 geschrieben, aber der Launcher liest Windows-1252"}}) {
+        EXPECT_TRUE(all.contains(InTestLanguage(said))) << InTestLanguage(said).toStdString()
+                                                        << "\nin:\n" << all.toStdString();
+    }
+}
+
 // Every text of the window of its own, walked widget by widget in a window made in English and one
 // made in German: where the English one shows a text of the studio's, the German one shows
 // another. What is the same in every language is left out: the compilation's own texts (the

@@ -1,5 +1,7 @@
 #include "core/files/windows_names.h"
 
+#include "core/text/message.h"
+
 #include "core/text/ascii_case.h"
 
 namespace pelldrake {
@@ -47,16 +49,16 @@ std::optional<WindowsNameFault> WindowsNameFaultOf(const std::string& name) {
     return std::nullopt;
 }
 
-std::string WindowsNameFaultText(WindowsNameFault fault) {
+const char* WindowsNameFaultText(WindowsNameFault fault) {
     switch (fault) {
         case WindowsNameFault::kDeviceName:
-            return "the name of a device";
+            return TRANSLATABLE("Message", "the name of a device");
         case WindowsNameFault::kReservedCharacter:
-            return "one of < > : \" / \\ | ? *";
+            return TRANSLATABLE("Message", "one of < > : \" / \\ | ? *");
         case WindowsNameFault::kTrailingDotOrBlank:
-            return "a dot or blank at its end";
+            return TRANSLATABLE("Message", "a dot or blank at its end");
     }
-    return std::string();
+    return "";
 }
 
 }  // namespace pelldrake

@@ -18,7 +18,8 @@ enum class WindowsNameFault {
 // it can. "." and ".." are names of the folders themselves, and fine.
 std::optional<WindowsNameFault> WindowsNameFaultOf(const std::string& name);
 
-// The rule broken, in words for a message: "CON" is "the name of a device".
-std::string WindowsNameFaultText(WindowsNameFault fault);
+// The rule broken, in words for a message: "CON" is "the name of a device". A pattern of the
+// catalogues (core/text/message.h).
+const char* WindowsNameFaultText(WindowsNameFault fault);
 
 }  // namespace pelldrake

@@ -188,24 +188,28 @@ void RemoveKey(std::string& bytes, const std::string& section, const std::string
 
 }  // namespace
 
-std::optional<std::string> ProfileValueRefusal(const std::string& value) {
+std::optional<Message> ProfileValueRefusal(const std::string& value) {
     if (value.find('\0') != std::string::npos) {
-        return "it holds a NUL character, where the launcher's reading of it would end";
+        return Message(TRANSLATABLE("Message", "it holds a NUL character, where the launcher's "
+                                               "reading of it would end"));
     }
     if (value.find_first_of("\r\n") != std::string::npos) {
-        return "it holds a line break, which would end the value in the file";
+        return Message(
+            TRANSLATABLE("Message", "it holds a line break, which would end the value in the file"));
     }
     const std::string length = std::to_string(value.size());
     if (NeedsQuotes(value)) {
         if (value.size() > kLongestProfileValue - 1) {
-            return "it is " + length +
-                   " characters long and must be written in quotes, as it begins or ends with a "
-                   "blank or a quote; the launcher then reads at most " +
-                   std::to_string(kLongestProfileValue - 1);
+            return Message(TRANSLATABLE("Message",
+                                        "it is %1 characters long and must be written in quotes, "
+                                        "as it begins or ends with a blank or a quote; the "
+                                        "launcher then reads at most %2"),
+                           {length, std::to_string(kLongestProfileValue - 1)});
         }
     } else if (value.size() > kLongestProfileValue) {
-        return "it is " + length + " characters long; the launcher reads at most " +
-               std::to_string(kLongestProfileValue);
+        return Message(TRANSLATABLE("Message",
+                                    "it is %1 characters long; the launcher reads at most %2"),
+                       {length, std::to_string(kLongestProfileValue)});
     }
     return std::nullopt;
 }
@@ -230,20 +234,24 @@ ProfileRewrite RewriteProfile(const std::string& fileBytes, const std::string& s
     ProfileRewrite rewrite{fileBytes, {}};
     if (StartsWithByteOrderMark(fileBytes)) {
         rewrite.refusals.push_back(ProfileRefusal{
-            "",
-            "the file is in UTF-8 or UTF-16 (it begins with a byte-order mark); it must be "
-            "converted to Windows-1252 first"});
+            "", Message(TRANSLATABLE("Message",
+                                     "the file is in UTF-8 or UTF-16 (it begins with a byte-order "
+                                     "mark); it must be converted to Windows-1252 first"))});
     }
     if (!ReadsBackAsSection(section)) {
         rewrite.refusals.push_back(
-            ProfileRefusal{"", "[" + section + "] is not a section name the launcher can find"});
+            ProfileRefusal{"", Message(TRANSLATABLE("Message", "[%1] is not a section name the "
+                                                               "launcher can find"),
+                                       {section})});
     }
     for (const ProfileChange& change : changes) {
         if (!ReadsBackAsKey(change.key)) {
             rewrite.refusals.push_back(
-                ProfileRefusal{change.key, "it is not a key name the launcher can find"});
+                ProfileRefusal{change.key, Message(TRANSLATABLE("Message",
+                                                                "it is not a key name the "
+                                                                "launcher can find"))});
         } else if (change.value) {
-            if (std::optional<std::string> why = ProfileValueRefusal(*change.value)) {
+            if (std::optional<Message> why = ProfileValueRefusal(*change.value)) {
                 rewrite.refusals.push_back(ProfileRefusal{change.key, *why});
             }
         }

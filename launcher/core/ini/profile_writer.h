@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text/message.h"
+
 namespace pelldrake {
 
 // The most characters the launcher reads of a value (its buffer less the terminating NUL).
@@ -21,7 +23,7 @@ struct ProfileChange {
 // stands for the whole file.
 struct ProfileRefusal {
     std::string key;
-    std::string reason;
+    Message reason;
 };
 
 struct ProfileRewrite {
@@ -30,7 +32,7 @@ struct ProfileRewrite {
 };
 
 // Why value cannot be written so that the profile reader gives it back exactly; none when it can.
-std::optional<std::string> ProfileValueRefusal(const std::string& value);
+std::optional<Message> ProfileValueRefusal(const std::string& value);
 
 // What follows '=' on a key line so that the reader gives value back: the value itself, or the
 // value in double quotes where the reader would trim its ends or drop its own quotes.

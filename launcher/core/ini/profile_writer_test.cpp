@@ -186,8 +186,8 @@ TEST(RewriteProfileTest, RefusesWhatTheReaderCouldNotGiveBackAndWritesNothing) {
         const ProfileRewrite rewrite =
             RewriteProfile(c.file, "Launcher", {{"Game1Name", "ok"}, c.change});
         ASSERT_EQ(rewrite.refusals.size(), 1u) << c.change.key << ": " << c.reasonPart;
-        EXPECT_NE(rewrite.refusals[0].reason.find(c.reasonPart), std::string::npos)
-            << rewrite.refusals[0].reason;
+        EXPECT_NE(Worded(rewrite.refusals[0].reason).find(c.reasonPart), std::string::npos)
+            << Worded(rewrite.refusals[0].reason);
         EXPECT_EQ(rewrite.bytes, c.file) << c.reasonPart;
     }
 }
