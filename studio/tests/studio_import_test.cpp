@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QTest>
 
 #include <filesystem>
 #include <string>
@@ -81,8 +82,11 @@ TEST_F(UndoCopyTest, UndoOfAnAddedGameOffersToRemoveItsCopiedFolder) {
             EXPECT_FALSE(document.UndoStack().canRedo());
         }
         if (c.undone && c.copyKept) {
-            EXPECT_TRUE(FindingTexts().join("\n").contains(
-                "The folder \"Spiel\" (2.9 KB) is used by no game, the manual or DOSBox"))
+            // The check runs beside the window: its findings come within a frame, or later.
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return FindingTexts().join("\n").contains(
+                    "The folder \"Spiel\" (2.9 KB) is used by no game, the manual or DOSBox");
+            }))
                 << FindingTexts().join("\n").toStdString();
         }
     }
