@@ -145,8 +145,9 @@ void CheckSlots(const CheckReport& report, const std::optional<std::string>& ini
                    "Windows start of slot " + std::to_string(n) + ": " + slot.windowsStart.file);
         FUZZ_CHECK(slot.linuxStart.has_value() == onLinux, "slot " + std::to_string(n));
         if (slot.linuxStart) {
-            const pelldrake::HostStartPlan plan =
-                pelldrake::PlanGameStart(files, entry, kBase, kPath);
+            const pelldrake::HostStartPlan plan = pelldrake::PlanGameStart(
+                files, entry, kBase, kPath,
+                pelldrake::UserFolders{"/home/user", "/home/user/.cache/pelldrake"});
             FUZZ_CHECK(
                 slot.linuxStart->problem == plan.problem &&
                     slot.linuxStart->start.has_value() == plan.start.has_value() &&
@@ -181,7 +182,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool onLinux = (setting & 4) != 0;
     if (onLinux) {
         check.planLinuxStart = [&files](const pelldrake::GameEntry& entry) {
-            return pelldrake::PlanGameStart(files, entry, kBase, kPath);
+            return pelldrake::PlanGameStart(
+                files, entry, kBase, kPath,
+                pelldrake::UserFolders{"/home/user", "/home/user/.cache/pelldrake"});
         };
     }
     const CheckReport report = pelldrake::CheckCompilation(check);

@@ -21,6 +21,7 @@ namespace {
 using pelldrake::StartCommand;
 
 constexpr const char* kBase = "/media/cd";
+const pelldrake::UserFolders kUser{"/home/player", "/home/player/.cache/pelldrake"};
 
 std::string Joined(const std::vector<std::string>& words) {
     std::string text;
@@ -140,6 +141,14 @@ pelldrake::InMemoryFiles Host(fuzzing::FuzzInput& input) {
     if ((helpers & 8) != 0) {
         files.AddFile(std::string(kBase) + "/dosbox-0.74/dosbox", "\177ELF", true);
     }
+    if ((helpers & 16) != 0) {
+        files.AddFile("/usr/bin/flatpak", "\177ELF", true);
+        files.AddFile("/home/player/.local/share/flatpak/exports/bin/io.github.dosbox-staging",
+                      "#!/bin/sh\n", true);
+    }
+    if ((helpers & 32) != 0) {
+        files.AddFile("/snap/bin/dosbox-x", "\177ELF", true);
+    }
     const std::size_t count = input.IntegerIn(0, 6);
     static const char* const kHeads[] = {"", "MZ", "\177ELF", "#!"};
     for (std::size_t i = 0; i < count; ++i) {
@@ -158,7 +167,8 @@ pelldrake::InMemoryFiles Host(fuzzing::FuzzInput& input) {
 }
 
 void CheckPlan(const pelldrake::HostFiles& files, const pelldrake::GameEntry& entry) {
-    const pelldrake::HostStartPlan plan = pelldrake::PlanGameStart(files, entry, kBase, "/usr/bin");
+    const pelldrake::HostStartPlan plan =
+        pelldrake::PlanGameStart(files, entry, kBase, "/usr/bin", kUser);
     FUZZ_CHECK(plan.start.has_value() == plan.problem.empty(),
                "a plan with both or neither of a start and a problem: " + plan.problem);
     FUZZ_CHECK(pelldrake::IsValidUtf8(plan.problem), "problem not in UTF-8: " + plan.problem);
@@ -172,11 +182,26 @@ void CheckPlan(const pelldrake::HostFiles& files, const pelldrake::GameEntry& en
         for (const std::string& argument : start.arguments) {
             FUZZ_CHECK(!HasNul(argument), "an argument with a NUL byte");
         }
-        FUZZ_CHECK(start.helperFailure.empty() == (start.program == start.file),
+        // A Flatpak is given the compilation read-only and nothing of it writable.
+        if (start.program == "/usr/bin/flatpak") {
+            FUZZ_CHECK(start.arguments.size() > 4 && start.arguments[0] == "run" &&
+                           start.arguments[1] == std::string("--filesystem=") + kBase + ":ro" &&
+                           start.arguments[2] == "--filesystem=" + kUser.cache,
+                       "flatpak run otherwise: " + start.arguments[1]);
+        }
+        // A helper (Wine, the opener) is told of when it fails at once, and so is the Snap DOSBox,
+        // which its confinement may keep from the compilation; flatpak runs the emulator and
+        // fails as the emulator does.
+        FUZZ_CHECK(start.helperFailure.empty() ==
+                       (start.helperCause.kind == pelldrake::StartProblem::Kind::None),
+                   "a helper's failure without its cause for " + start.program);
+        FUZZ_CHECK(start.helperFailure.empty() ||
+                       (start.program != start.file) ==
+                           (start.helperCause.kind != pelldrake::StartProblem::Kind::SnapCannotSee),
                    "a helper's failure for " + start.program + " starting " + start.file);
     }
     const pelldrake::HostStartPlan again =
-        pelldrake::PlanGameStart(files, entry, kBase, "/usr/bin");
+        pelldrake::PlanGameStart(files, entry, kBase, "/usr/bin", kUser);
     FUZZ_CHECK(again.problem == plan.problem && again.start.has_value() == plan.start.has_value() &&
                    (!plan.start || (again.start->arguments == plan.start->arguments &&
                                     again.start->program == plan.start->program)),

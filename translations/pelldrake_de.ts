@@ -115,10 +115,6 @@ der aktuelle Ordner keine Pelldrake.ini enthält.
         <translation>Es wurde kein Programm gefunden, das „%1“ öffnet. Installieren Sie das Paket xdg-utils.</translation>
     </message>
     <message>
-        <source>DOSBox was not found. Install the dosbox package or put a DOSBox for Linux into dosbox-0.74.</source>
-        <translation>DOSBox wurde nicht gefunden. Installieren Sie das Paket dosbox oder legen Sie ein DOSBox für Linux in dosbox-0.74 ab.</translation>
-    </message>
-    <message>
         <source>The game cannot be started in DOSBox: its folder or command holds characters that DOSBox cannot take.</source>
         <translation>Das Spiel kann nicht in DOSBox gestartet werden: Sein Ordner oder Befehl enthält Zeichen, die DOSBox nicht annehmen kann.</translation>
     </message>
@@ -137,6 +133,14 @@ der aktuelle Ordner keine Pelldrake.ini enthält.
     <message>
         <source>&quot;%1&quot; could not be started: %2.</source>
         <translation>„%1“ konnte nicht gestartet werden: %2.</translation>
+    </message>
+    <message>
+        <source>DOSBox was not found. Install the dosbox package of your distribution, or DOSBox from Flatpak (flatpak install flathub io.github.dosbox-staging), or the Snap dosbox-x (snap install dosbox-x), or put a DOSBox for Linux into dosbox-0.74.</source>
+        <translation>DOSBox wurde nicht gefunden. Installieren Sie das Paket dosbox Ihrer Distribution, DOSBox aus Flatpak (flatpak install flathub io.github.dosbox-staging) oder das Snap dosbox-x (snap install dosbox-x), oder legen Sie ein DOSBox für Linux in dosbox-0.74 ab.</translation>
+    </message>
+    <message>
+        <source>DOSBox from the Snap ended at once: it may not see &quot;%1&quot;. A Snap sees no hidden folder in your home folder and nothing outside it unless allowed with &quot;snap connect dosbox-x:removable-media&quot;. Move the compilation to a visible folder of your home folder, or install another DOSBox.</source>
+        <translation>DOSBox aus dem Snap wurde sofort beendet: Es sieht „%1“ womöglich nicht. Ein Snap sieht keinen versteckten Ordner in Ihrem persönlichen Ordner und nichts außerhalb davon, es sei denn, es wurde mit „snap connect dosbox-x:removable-media“ erlaubt. Verschieben Sie die Zusammenstellung in einen sichtbaren Ordner Ihres persönlichen Ordners oder installieren Sie ein anderes DOSBox.</translation>
     </message>
 </context>
 </TS>

@@ -72,7 +72,8 @@ std::optional<WindowsBase> WindowsBaseOf(const std::string& /*baseDir*/) {
 
 std::function<HostStartPlan(const GameEntry&)> LinuxStartPlanner(const std::string& baseDir) {
     return [baseDir](const GameEntry& entry) {
-        return PlanGameStart(DiskFiles(), entry, baseDir, std::getenv("PATH"));
+        return PlanGameStart(DiskFiles(), entry, baseDir, std::getenv("PATH"),
+                             UserFoldersFrom(std::getenv("HOME"), std::getenv("XDG_CACHE_HOME")));
     };
 }
 

@@ -80,6 +80,7 @@ struct CheckSnapshot {
     std::optional<std::string> iniBytes;  // none: no INI file
     SharedBytes importedPicture;          // none: the picture on the disk
     std::string pathVariable;
+    UserFolders user;
 };
 
 // The check of a state, by paths rooted at the compilation's folder, each fact of the disk read
@@ -98,7 +99,8 @@ CheckReport RunCheck(const CheckSnapshot& snapshot) {
         snapshot.importedPicture ? static_cast<const HostFiles*>(&asSaved) : &asLauncherNames;
     input.baseDir = snapshot.baseDir;
     input.planLinuxStart = [&](const GameEntry& entry) {
-        return PlanGameStart(asHostNames, entry, snapshot.baseDir, snapshot.pathVariable.c_str());
+        return PlanGameStart(asHostNames, entry, snapshot.baseDir, snapshot.pathVariable.c_str(),
+                             snapshot.user);
     };
     return CheckCompilation(input);
 }
@@ -232,12 +234,12 @@ void StudioDocument::SetState(const DocumentState& next) {
 void StudioDocument::StateChanged() {
     ++generation;
     if (Encoding() != IniEncoding::kWindows1252) {
-        fileToSave = SavedFile{state.IniBytes(),
-                               {FieldRefusal{"", Message(TRANSLATABLE(
-                                                     "Message",
-                                                     "Pelldrake.ini must be converted to "
-                                                     "Windows-1252 first (Edit, Convert to "
-                                                     "Windows-1252)"))}}};
+        fileToSave =
+            SavedFile{state.IniBytes(),
+                      {FieldRefusal{"", Message(TRANSLATABLE("Message",
+                                                             "Pelldrake.ini must be converted to "
+                                                             "Windows-1252 first (Edit, Convert to "
+                                                             "Windows-1252)"))}}};
     } else {
         fileToSave = SaveCompilation(state.IniBytes(), state.compilation);
     }
@@ -269,7 +271,8 @@ void StudioDocument::StartCheck() {
                                                     : std::nullopt;
     CheckSnapshot snapshot{folder.toStdString(), iniBytes,
                            state.picture ? state.picture->bitmap : SharedBytes(),
-                           pathVariable != nullptr ? pathVariable : ""};
+                           pathVariable != nullptr ? pathVariable : "",
+                           UserFoldersFrom(std::getenv("HOME"), std::getenv("XDG_CACHE_HOME"))};
     const int checked = generation;
     pending->latest = checked;
     checker.start([this, snapshot = std::move(snapshot), checked, pending = pending] {

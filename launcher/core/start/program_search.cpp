@@ -53,4 +53,61 @@ std::vector<std::string> EmulatorCandidates(const std::string& bundled, const ch
     return candidates;
 }
 
+UserFolders UserFoldersFrom(const char* home, const char* xdgCacheHome) {
+    // Only absolute values count, as the desktop's own programs hold it: a relative one would
+    // name a folder below the compilation.
+    UserFolders folders;
+    if (home != nullptr && home[0] == '/') {
+        folders.home = home;
+        while (folders.home.size() > 1 && folders.home.back() == '/') {
+            folders.home.pop_back();
+        }
+    }
+    std::string cacheRoot;
+    if (xdgCacheHome != nullptr && xdgCacheHome[0] == '/') {
+        cacheRoot = xdgCacheHome;
+        while (cacheRoot.size() > 1 && cacheRoot.back() == '/') {
+            cacheRoot.pop_back();
+        }
+    } else if (!folders.home.empty()) {
+        cacheRoot = (folders.home == "/" ? std::string() : folders.home) + "/.cache";
+    }
+    if (!cacheRoot.empty()) {
+        folders.cache = (cacheRoot == "/" ? std::string() : cacheRoot) + "/pelldrake";
+    }
+    return folders;
+}
+
+std::vector<std::string> FlatpakExportCandidates(const std::string& id, const std::string& home) {
+    // The exported launchers are looked at, not "flatpak info" asked: a check of a folder or a
+    // message must not start a process for every slot.
+    std::vector<std::string> candidates{"/var/lib/flatpak/exports/bin/" + id};
+    if (!home.empty()) {
+        candidates.push_back((home == "/" ? std::string() : home) +
+                             "/.local/share/flatpak/exports/bin/" + id);
+    }
+    return candidates;
+}
+
+bool SnapSeesPath(const std::string& home, const std::string& path) {
+    if (home.empty() || home == "/") {
+        return false;
+    }
+    if (path.compare(0, home.size(), home) != 0 ||
+        (path.size() > home.size() && path[home.size()] != '/')) {
+        return false;
+    }
+    // A component that starts with a dot is hidden, and the Snap's home interface leaves it out.
+    for (std::string::size_type at = path.find("/.", home.size()); at != std::string::npos;
+         at = path.find("/.", at + 1)) {
+        const std::string::size_type end = path.find('/', at + 1);
+        const std::string component =
+            path.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+        if (component != "." && component != "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace pelldrake

@@ -112,6 +112,39 @@ std::optional<std::string> FindOnPath(const HostFiles& files, const char* name,
     return FirstNativeExecutable(files, SearchPathCandidates({name}, pathVariable));
 }
 
+// A DOSBox of the host and how it is run.
+struct FoundEmulator {
+    enum class Way { Native, Flatpak, Snap };
+    Way way = Way::Native;
+    std::string file;  // the emulator: its program, or the launcher Flatpak exported for it
+    std::string flatpak;
+    std::string flatpakId;
+};
+
+std::optional<FoundEmulator> FindEmulator(const HostFiles& files, const std::string& bundled,
+                                          const char* pathVariable, const UserFolders& user) {
+    using Way = FoundEmulator::Way;
+    if (const std::optional<std::string> native =
+            FirstNativeExecutable(files, EmulatorCandidates(bundled, pathVariable))) {
+        return FoundEmulator{Way::Native, *native, "", ""};
+    }
+    // An exported launcher is only a script around "flatpak run": flatpak itself is started,
+    // so that the emulator can be given the folders it needs.
+    if (const std::optional<std::string> flatpak = FindOnPath(files, "flatpak", pathVariable)) {
+        for (const char* id : kFlatpakEmulatorIds) {
+            for (const std::string& exported : FlatpakExportCandidates(id, user.home)) {
+                if (files.IsExecutable(exported)) {
+                    return FoundEmulator{Way::Flatpak, exported, *flatpak, id};
+                }
+            }
+        }
+    }
+    if (files.IsExecutable(kSnapEmulator)) {
+        return FoundEmulator{Way::Snap, kSnapEmulator, "", ""};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string StartProblemText(const StartProblem& problem) {
@@ -131,11 +164,19 @@ std::string StartProblemText(const StartProblem& problem) {
         case Kind::NoOpener:
             return "No program was found to open " + file + ". Install the xdg-utils package.";
         case Kind::NoDosBox:
-            return "DOSBox was not found. Install the dosbox package or put a DOSBox for Linux "
-                   "into dosbox-0.74.";
+            return "DOSBox was not found. Install the dosbox package of your distribution, or "
+                   "DOSBox from Flatpak (flatpak install flathub io.github.dosbox-staging), or "
+                   "the Snap dosbox-x (snap install dosbox-x), or put a DOSBox for Linux into "
+                   "dosbox-0.74.";
         case Kind::DosBoxCannotTake:
             return "The game cannot be started in DOSBox: its folder or command holds characters "
                    "that DOSBox cannot take.";
+        case Kind::SnapCannotSee:
+            return "DOSBox from the Snap ended at once: it may not see " + file +
+                   ". A Snap sees no hidden folder in your home folder and nothing outside it "
+                   "unless allowed with \"snap connect dosbox-x:removable-media\". Move the "
+                   "compilation to a visible folder of your home folder, or install another "
+                   "DOSBox.";
         case Kind::CannotStart:
             return file + " cannot be started.";
         case Kind::WineFailed:
@@ -204,13 +245,13 @@ HostStartPlan PlanShellOpen(const HostFiles& files, const StartCommand& start,
 }
 
 HostStartPlan PlanDosBoxStart(const HostFiles& files, const DosBoxStart& start,
-                              const char* pathVariable) {
+                              const char* pathVariable, const UserFolders& user) {
     // A DOSBox for Linux put into the compilation's emulator folder comes first, as the
     // compilation's own emulator does on Windows; the Windows dosbox.exe there is no use here.
+    // A native one of the host comes before a Flatpak or Snap one, which sees less of the disk.
     const std::string bundled =
         JoinHostPath(start.baseDir, ResolveFolderBelow(files, start.baseDir, kNativeEmulator));
-    const std::optional<std::string> emulator =
-        FirstNativeExecutable(files, EmulatorCandidates(bundled, pathVariable));
+    const std::optional<FoundEmulator> emulator = FindEmulator(files, bundled, pathVariable, user);
     if (!emulator) {
         return Problem(About(Kind::NoDosBox));
     }
@@ -226,15 +267,46 @@ HostStartPlan PlanDosBoxStart(const HostFiles& files, const DosBoxStart& start,
     // directory of their own.
     const std::string emulatorFolder =
         JoinHostPath(start.baseDir, ResolveFolderBelow(files, start.baseDir, kDosBoxFolder));
-    return Run(*emulator, *emulator, *arguments,
-               files.Kind(emulatorFolder) == EntryKind::Folder ? emulatorFolder : start.baseDir);
+    const std::string directory =
+        files.Kind(emulatorFolder) == EntryKind::Folder ? emulatorFolder : start.baseDir;
+
+    switch (emulator->way) {
+        case FoundEmulator::Way::Native:
+            break;
+        case FoundEmulator::Way::Flatpak: {
+            // A Flatpak sees nothing of the host's files but what it is given: the compilation,
+            // read-only, for the emulator has no business changing the games it mounts, and the
+            // launcher's cache folder in the home folder (the Flatpak has a /tmp of its own).
+            std::vector<std::string> flatpakArguments{"run",
+                                                      "--filesystem=" + start.baseDir + ":ro"};
+            if (!user.cache.empty()) {
+                flatpakArguments.push_back("--filesystem=" + user.cache);
+            }
+            flatpakArguments.push_back("--cwd=" + directory);
+            flatpakArguments.push_back(emulator->flatpakId);
+            flatpakArguments.insert(flatpakArguments.end(), arguments->begin(), arguments->end());
+            return Run(emulator->file, emulator->flatpak, std::move(flatpakArguments), directory);
+        }
+        case FoundEmulator::Way::Snap:
+            // Confinement hides the compilation from the Snap where it lies outside the home
+            // folder or in a hidden folder there. DOSBox then fails to mount it and ends at once,
+            // which is when the user is told why.
+            if (!user.home.empty() && !SnapSeesPath(user.home, start.baseDir)) {
+                return Run(emulator->file, emulator->file, *arguments, directory,
+                           About(Kind::SnapCannotSee, start.baseDir));
+            }
+            break;
+    }
+    return Run(emulator->file, emulator->file, *arguments, directory);
 }
 
 HostStartPlan PlanGameStart(const HostFiles& files, const GameEntry& entry,
-                            const std::string& baseDir, const char* pathVariable) {
+                            const std::string& baseDir, const char* pathVariable,
+                            const UserFolders& user) {
     if (IsDosBoxStart(entry.prog)) {
-        return PlanDosBoxStart(
-            files, DosBoxStart{baseDir, baseDir, entry.path, entry.exe, entry.cmd}, pathVariable);
+        return PlanDosBoxStart(files,
+                               DosBoxStart{baseDir, baseDir, entry.path, entry.exe, entry.cmd},
+                               pathVariable, user);
     }
     return PlanShellOpen(files, ComposeDirectStart(entry.path, entry.exe, baseDir, entry.cmd),
                          pathVariable);

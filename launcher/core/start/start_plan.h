@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/files/host_files.h"
+#include "core/start/program_search.h"
 #include "core/start/start_command.h"
 
 namespace pelldrake {
@@ -24,6 +25,7 @@ struct StartProblem {
         NoOpener,              // for file
         NoDosBox,
         DosBoxCannotTake,  // the game's folder or command
+        SnapCannotSee,     // file is the compilation's folder, when the Snap DOSBox ended at once
         CannotStart,       // file
         WineFailed,        // file, when Wine ended at once
         NothingOpens,      // file, of the kind opened, when the desktop's opener ended at once
@@ -84,14 +86,18 @@ HostStartPlan PlanShellOpen(const HostFiles& files, const StartCommand& start,
                             const char* pathVariable);
 
 // The host's DOSBox for start: the compilation's own native emulator first, then one found along
-// pathVariable, running in the compilation's emulator folder with the game mounted and entered.
+// pathVariable, then a Flatpak one run by flatpak (found along pathVariable) and then the Snap
+// one, running in the compilation's emulator folder with the game mounted and entered. user
+// tells where the user's Flatpaks are exported and which folder a Flatpak is given besides the
+// compilation's.
 HostStartPlan PlanDosBoxStart(const HostFiles& files, const DosBoxStart& start,
-                              const char* pathVariable);
+                              const char* pathVariable, const UserFolders& user);
 
 // What a click on the Start button of a slot with these values starts, the compilation lying in
 // baseDir: in DOSBox or with the shell's "open", as the launcher chooses. The POSIX host has no
 // short names, so baseDir stands for its short form too.
 HostStartPlan PlanGameStart(const HostFiles& files, const GameEntry& entry,
-                            const std::string& baseDir, const char* pathVariable);
+                            const std::string& baseDir, const char* pathVariable,
+                            const UserFolders& user);
 
 }  // namespace pelldrake

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/in_memory_files.h"
@@ -14,6 +15,7 @@ using Arguments = std::vector<std::string>;
 
 constexpr const char* kBase = "/media/comp";
 constexpr const char* kPath = "/usr/games:/usr/bin";
+const UserFolders kUser{"/home/anna", "/home/anna/.cache/pelldrake"};
 
 // A compilation copied from a Windows medium, and a host with Wine, an opener and a DOSBox.
 InMemoryFiles Host() {
@@ -93,7 +95,7 @@ TEST(PlanGameStart, RunsEachKindOfGameAsTheHostCan) {
          "quote is not closed."},
     };
     for (const PlanCase& c : cases) {
-        const HostStartPlan plan = PlanGameStart(files, c.entry, kBase, kPath);
+        const HostStartPlan plan = PlanGameStart(files, c.entry, kBase, kPath, kUser);
         if (c.program == nullptr) {
             EXPECT_FALSE(plan.start.has_value()) << c.name;
             EXPECT_EQ(plan.problem, c.problem) << c.name;
@@ -125,11 +127,12 @@ TEST(PlanGameStart, SaysWhatTheHostLacks) {
          "No program was found to open \"/media/comp/Manuals/readme.txt\". Install the xdg-utils "
          "package."},
         {{"dosbox", "KROETE", "KROETE.COM", ""},
-         "DOSBox was not found. Install the dosbox package or put a DOSBox for Linux into "
-         "dosbox-0.74."},
+         "DOSBox was not found. Install the dosbox package of your distribution, or DOSBox from "
+         "Flatpak (flatpak install flathub io.github.dosbox-staging), or the Snap dosbox-x (snap "
+         "install dosbox-x), or put a DOSBox for Linux into dosbox-0.74."},
     };
     for (const Case& c : cases) {
-        const HostStartPlan plan = PlanGameStart(bare, c.entry, kBase, kPath);
+        const HostStartPlan plan = PlanGameStart(bare, c.entry, kBase, kPath, kUser);
         EXPECT_FALSE(plan.start.has_value()) << c.problem;
         EXPECT_EQ(plan.problem, c.problem);
     }
@@ -147,10 +150,218 @@ TEST(PlanDosBoxStart, TakesTheCompilationsNativeEmulatorFirst) {
                   "ELF",
                   true);
     const HostStartPlan plan =
-        PlanDosBoxStart(files, DosBoxStart{kBase, kBase, "KROETE", "KROETE.COM", ""}, kPath);
+        PlanDosBoxStart(files, DosBoxStart{kBase, kBase, "KROETE", "KROETE.COM", ""}, kPath, kUser);
     ASSERT_TRUE(plan.start.has_value()) << plan.problem;
     EXPECT_EQ(plan.start->program, "/media/comp/DOSBOX-0.74/dosbox");
     EXPECT_EQ(plan.start->directory, "/media/comp/DOSBOX-0.74");
+}
+
+// The ways a host may have a DOSBox; each case adds some to a bare host.
+enum HostDosBox : unsigned {
+    kOwn = 1,                   // a DOSBox for Linux in the compilation's emulator folder
+    kNative = 2,                // dosbox-x on PATH
+    kFlatpakTool = 4,           // flatpak on PATH
+    kStagingSystem = 8,         // DOSBox Staging from Flatpak, system-wide
+    kStagingUser = 16,          // DOSBox Staging from Flatpak, the user's own
+    kDosBoxXFlatpak = 32,       // DOSBox-X from Flatpak, the user's own
+    kSnap = 64,                 // the Snap dosbox-x
+    kStagingNotRunnable = 128,  // DOSBox Staging's system-wide export lacks execute permission
+};
+
+InMemoryFiles DosBoxHost(unsigned ways) {
+    InMemoryFiles files;
+    files.AddFile("/media/comp/KROETE/KROETE.COM", "\xB4\x09");
+    files.AddFolder("/media/comp/dosbox-0.74");
+    const char* const elf =
+        "\x7F"
+        "ELF";
+    const std::pair<HostDosBox, const char*> places[] = {
+        {kOwn, "/media/comp/dosbox-0.74/dosbox"},
+        {kNative, "/usr/bin/dosbox-x"},
+        {kFlatpakTool, "/usr/bin/flatpak"},
+        {kStagingSystem, "/var/lib/flatpak/exports/bin/io.github.dosbox-staging"},
+        {kStagingUser, "/home/anna/.local/share/flatpak/exports/bin/io.github.dosbox-staging"},
+        {kDosBoxXFlatpak, "/home/anna/.local/share/flatpak/exports/bin/com.dosbox_x.DOSBox-X"},
+        {kSnap, "/snap/bin/dosbox-x"},
+    };
+    for (const auto& [way, path] : places) {
+        if ((ways & way) != 0) {
+            files.AddFile(path, elf, true);
+        }
+    }
+    if ((ways & kStagingNotRunnable) != 0) {
+        files.AddFile("/var/lib/flatpak/exports/bin/io.github.dosbox-staging", "#!/bin/sh\n",
+                      false);
+    }
+    return files;
+}
+
+// What DOSBox gets to run KROETE.COM of the compilation in /media/comp.
+const Arguments kKroeteArguments{"-c",          "mount C \"/media/comp\"",
+                                 "-c",          "C:",
+                                 "-c",          "cd \\KROETE",
+                                 "-c",          "KROETE.COM ",
+                                 "-c",          "exit",
+                                 "-fullscreen", "-noconsole"};
+
+Arguments FlatpakRun(const char* id) {
+    Arguments arguments{"run", "--filesystem=/media/comp:ro",
+                        "--filesystem=/home/anna/.cache/pelldrake", "--cwd=/media/comp/dosbox-0.74",
+                        id};
+    arguments.insert(arguments.end(), kKroeteArguments.begin(), kKroeteArguments.end());
+    return arguments;
+}
+
+TEST(PlanDosBoxStart, TakesANativeDosBoxFirstThenAFlatpakThenTheSnap) {
+    struct Case {
+        const char* name;
+        unsigned ways;
+        const char* file;  // the emulator; null: none is found
+        const char* program;
+        Arguments arguments;
+    };
+    const Case cases[] = {
+        {"the compilation's own before all", kOwn | kNative | kFlatpakTool | kStagingUser | kSnap,
+         "/media/comp/dosbox-0.74/dosbox", "/media/comp/dosbox-0.74/dosbox", kKroeteArguments},
+        {"a native one on PATH before a Flatpak", kNative | kFlatpakTool | kStagingUser | kSnap,
+         "/usr/bin/dosbox-x", "/usr/bin/dosbox-x", kKroeteArguments},
+        {"DOSBox Staging from Flatpak, the user's own, run by flatpak",
+         kFlatpakTool | kStagingUser | kDosBoxXFlatpak | kSnap,
+         "/home/anna/.local/share/flatpak/exports/bin/io.github.dosbox-staging", "/usr/bin/flatpak",
+         FlatpakRun("io.github.dosbox-staging")},
+        {"the system's Flatpak export before the user's",
+         kFlatpakTool | kStagingSystem | kStagingUser,
+         "/var/lib/flatpak/exports/bin/io.github.dosbox-staging", "/usr/bin/flatpak",
+         FlatpakRun("io.github.dosbox-staging")},
+        {"an export without execute permission is passed over",
+         kFlatpakTool | kStagingNotRunnable | kDosBoxXFlatpak,
+         "/home/anna/.local/share/flatpak/exports/bin/com.dosbox_x.DOSBox-X", "/usr/bin/flatpak",
+         FlatpakRun("com.dosbox_x.DOSBox-X")},
+        {"DOSBox-X from Flatpak where there is no DOSBox Staging",
+         kFlatpakTool | kDosBoxXFlatpak | kSnap,
+         "/home/anna/.local/share/flatpak/exports/bin/com.dosbox_x.DOSBox-X", "/usr/bin/flatpak",
+         FlatpakRun("com.dosbox_x.DOSBox-X")},
+        {"a Flatpak is no use without flatpak to run it: the Snap", kStagingUser | kSnap,
+         "/snap/bin/dosbox-x", "/snap/bin/dosbox-x", kKroeteArguments},
+        {"the Snap, run as a native one", kSnap, "/snap/bin/dosbox-x", "/snap/bin/dosbox-x",
+         kKroeteArguments},
+        {"flatpak alone is no DOSBox", kFlatpakTool, nullptr, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        const HostStartPlan plan =
+            PlanDosBoxStart(DosBoxHost(c.ways),
+                            DosBoxStart{kBase, kBase, "KROETE", "KROETE.COM", ""}, kPath, kUser);
+        if (c.file == nullptr) {
+            EXPECT_FALSE(plan.start.has_value()) << c.name;
+            EXPECT_EQ(plan.cause.kind, StartProblem::Kind::NoDosBox) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(plan.start.has_value()) << c.name << ": " << plan.problem;
+        EXPECT_EQ(plan.start->file, c.file) << c.name;
+        EXPECT_EQ(plan.start->program, c.program) << c.name;
+        EXPECT_EQ(plan.start->arguments, c.arguments) << c.name;
+        EXPECT_EQ(plan.start->directory, "/media/comp/dosbox-0.74") << c.name;
+        // flatpak runs the emulator and ends as it ends: its failures are the game's, as a
+        // native emulator's are. (The Snap's, which cannot see /media, are told of below.)
+        if (std::string(c.program) != "/snap/bin/dosbox-x") {
+            EXPECT_TRUE(plan.start->helperFailure.empty()) << c.name;
+        }
+    }
+}
+
+TEST(PlanDosBoxStart, GivesAFlatpakTheCompilationReadOnlyAndTheCacheFolder) {
+    // A compilation without an emulator folder, and a user whose home is not known: the
+    // Flatpak runs in the compilation's folder and is given no cache folder.
+    InMemoryFiles files;
+    files.AddFile("/srv/Meine Spiele/KROETE/KROETE.COM", "\xB4\x09");
+    files.AddFile("/usr/bin/flatpak", "#!/bin/sh\n", true);
+    files.AddFile("/var/lib/flatpak/exports/bin/io.github.dosbox-staging", "#!/bin/sh\n", true);
+    const HostStartPlan plan = PlanDosBoxStart(
+        files, DosBoxStart{"/srv/Meine Spiele", "/srv/Meine Spiele", "kroete", "kroete.com", ""},
+        kPath, UserFolders{});
+    ASSERT_TRUE(plan.start.has_value()) << plan.problem;
+    EXPECT_EQ(plan.start->program, "/usr/bin/flatpak");
+    EXPECT_EQ(plan.start->directory, "/srv/Meine Spiele");
+    const Arguments expected{"run",
+                             "--filesystem=/srv/Meine Spiele:ro",
+                             "--cwd=/srv/Meine Spiele",
+                             "io.github.dosbox-staging",
+                             "-c",
+                             "mount C \"/srv/Meine Spiele\"",
+                             "-c",
+                             "C:",
+                             "-c",
+                             "cd \\KROETE",
+                             "-c",
+                             "kroete.com ",
+                             "-c",
+                             "exit",
+                             "-fullscreen",
+                             "-noconsole"};
+    EXPECT_EQ(plan.start->arguments, expected);
+}
+
+TEST(PlanDosBoxStart, TellsWhatTheSnapCannotSeeWhereItEndsAtOnce) {
+    struct Case {
+        const char* baseDir;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"/home/anna/Spiele/comp", false},
+        {"/home/anna/.local/share/comp", true},
+        {"/home/anna/Spiele/.alt/comp", true},
+        {"/home/annabel/comp", true},
+        {"/media/comp", true},
+    };
+    for (const Case& c : cases) {
+        InMemoryFiles files;
+        files.AddFile(std::string(c.baseDir) + "/KROETE/KROETE.COM", "\xB4\x09");
+        files.AddFile("/snap/bin/dosbox-x",
+                      "\x7F"
+                      "ELF",
+                      true);
+        const HostStartPlan plan = PlanDosBoxStart(
+            files, DosBoxStart{c.baseDir, c.baseDir, "KROETE", "KROETE.COM", ""}, kPath, kUser);
+        ASSERT_TRUE(plan.start.has_value()) << c.baseDir << ": " << plan.problem;
+        EXPECT_EQ(plan.start->program, "/snap/bin/dosbox-x") << c.baseDir;
+        if (!c.hidden) {
+            EXPECT_EQ(plan.start->helperCause.kind, StartProblem::Kind::None) << c.baseDir;
+            EXPECT_EQ(plan.start->helperFailure, "") << c.baseDir;
+            continue;
+        }
+        EXPECT_EQ(plan.start->helperCause.kind, StartProblem::Kind::SnapCannotSee) << c.baseDir;
+        EXPECT_EQ(plan.start->helperFailure,
+                  "DOSBox from the Snap ended at once: it may not see \"" + std::string(c.baseDir) +
+                      "\". A Snap sees no hidden folder in your home folder and nothing outside "
+                      "it unless allowed with \"snap connect dosbox-x:removable-media\". Move the "
+                      "compilation to a visible folder of your home folder, or install another "
+                      "DOSBox.")
+            << c.baseDir;
+    }
+}
+
+TEST(UserFoldersFrom, PutsTheCacheInTheDesktopsCacheFolder) {
+    struct Case {
+        const char* home;
+        const char* xdgCacheHome;
+        const char* expectedHome;
+        const char* expectedCache;
+    };
+    const Case cases[] = {
+        {"/home/anna", nullptr, "/home/anna", "/home/anna/.cache/pelldrake"},
+        {"/home/anna/", "", "/home/anna", "/home/anna/.cache/pelldrake"},
+        {"/home/anna", "/var/cache/anna/", "/home/anna", "/var/cache/anna/pelldrake"},
+        // A relative value would name a folder below the compilation.
+        {"/home/anna", "cache", "/home/anna", "/home/anna/.cache/pelldrake"},
+        {"anna", nullptr, "", ""},
+        {nullptr, nullptr, "", ""},
+        {nullptr, "/tmp/cache", "", "/tmp/cache/pelldrake"},
+    };
+    for (const Case& c : cases) {
+        const UserFolders folders = UserFoldersFrom(c.home, c.xdgCacheHome);
+        EXPECT_EQ(folders.home, c.expectedHome) << (c.home ? c.home : "(unset)");
+        EXPECT_EQ(folders.cache, c.expectedCache) << (c.home ? c.home : "(unset)");
+    }
 }
 
 TEST(PlanShellOpen, OpensTheManualWithItsNameAsTheHostSpellsIt) {
@@ -257,7 +468,7 @@ TEST(PlanDosBoxStart, TellsWhatTheHostLacksAsItsKind) {
     InMemoryFiles bare;
     bare.AddFile("/media/comp/KROETE/KROETE.COM", "\xB4\x09");
     const HostStartPlan plan =
-        PlanDosBoxStart(bare, DosBoxStart{kBase, kBase, "KROETE", "KROETE.COM", ""}, kPath);
+        PlanDosBoxStart(bare, DosBoxStart{kBase, kBase, "KROETE", "KROETE.COM", ""}, kPath, kUser);
     EXPECT_EQ(plan.cause.kind, StartProblem::Kind::NoDosBox);
     EXPECT_EQ(plan.problem, StartProblemText(plan.cause));
 }

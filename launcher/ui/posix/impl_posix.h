@@ -5,6 +5,9 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <functional>
+
 #include "ui/platform.h"
 
 namespace pelldrake::ui {
@@ -15,6 +18,11 @@ struct Process::Impl {
     // ours to reap.
     bool child = false;
     bool reaped = false;
+    // Of a child whose quick end tells of a failure: what Wait does where it ended within
+    // quickEndWithin of its start.
+    std::function<void()> onQuickEnd;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    std::chrono::milliseconds quickEndWithin{0};
 };
 
 struct NamedMutex::Impl {

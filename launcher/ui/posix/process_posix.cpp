@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "host/write_all_posix.h"
 #include "ui/posix/impl_posix.h"
@@ -117,6 +118,10 @@ void Process::Wait() {
     if (handle->child) {
         WaitForChild(handle->pid);
         handle->reaped = true;
+        if (handle->onQuickEnd &&
+            std::chrono::steady_clock::now() - handle->started < handle->quickEndWithin) {
+            handle->onQuickEnd();
+        }
     } else {
         WaitForStranger(handle->pid);
     }
@@ -125,7 +130,7 @@ void Process::Wait() {
 namespace posix {
 
 StartResult SpawnChild(const std::string& program, const std::vector<std::string>& arguments,
-                       const std::string& directory) {
+                       const std::string& directory, QuickEnd quickEnd) {
     ReapReleasedChildren();
 
     const std::vector<char*> argv = ArgumentVector(program, arguments);
@@ -158,7 +163,12 @@ StartResult SpawnChild(const std::string& program, const std::vector<std::string
     StartResult result;
     result.error = error;
     if (error == 0) {
-        result.process = Process(Process::Handle(new Process::Impl{pid, true, false}));
+        Process::Handle handle(new Process::Impl());
+        handle->pid = pid;
+        handle->child = true;
+        handle->onQuickEnd = std::move(quickEnd.then);
+        handle->quickEndWithin = quickEnd.within;
+        result.process = Process(std::move(handle));
     }
     return result;
 }
@@ -271,7 +281,9 @@ StartResult StartDetached(const std::string& program, const std::vector<std::str
         }
         return result;
     }
-    result.process = Process(Process::Handle(new Process::Impl{pid, false, false}));
+    Process::Handle handle(new Process::Impl());
+    handle->pid = pid;
+    result.process = Process(std::move(handle));
     if (watched) {
         result.watcher = middle;
     }

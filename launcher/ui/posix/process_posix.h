@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,16 @@ struct StartResult {
     pid_t watcher = -1;
 };
 
+// What the wait for a child does where the child ended within a moment of its start.
+struct QuickEnd {
+    std::chrono::milliseconds within{0};
+    std::function<void()> then;
+};
+
 // Runs program with arguments (after argv[0]) in directory as a child of ours, without a
-// shell; the Process waits for it with waitpid.
+// shell; the Process waits for it with waitpid, and does quickEnd's where it ended so soon.
 StartResult SpawnChild(const std::string& program, const std::vector<std::string>& arguments,
-                       const std::string& directory);
+                       const std::string& directory, QuickEnd quickEnd = QuickEnd());
 
 // Runs program with arguments in directory, detached: it is not our child, so it never stays
 // behind as a zombie, whoever waits or not. A start watched for watchFor (above zero) also gives

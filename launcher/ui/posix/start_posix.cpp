@@ -72,11 +72,22 @@ Process ShellOpen(const StartCommand& start) {
 }
 
 Process StartDosBox(const DosBoxStart& start) {
-    // The emulator is our child: the launcher waits for it.
+    // The emulator is our child: the launcher waits for it. One that may not see the game (the
+    // Snap's, confined) fails to mount it and ends at once, whatever its status says: then the
+    // user is told why, once the launcher is back.
     return CarryOut(
-        PlanDosBoxStart(DiskFiles(), start, std::getenv("PATH")),
+        PlanDosBoxStart(DiskFiles(), start, std::getenv("PATH"),
+                        UserFoldersFrom(std::getenv("HOME"), std::getenv("XDG_CACHE_HOME"))),
         [](const HostStart& run) {
-            return posix::SpawnChild(run.program, run.arguments, run.directory);
+            posix::QuickEnd quickEnd;
+            if (run.helperCause.kind != StartProblem::Kind::None) {
+                quickEnd.within = kHelperWatch;
+                quickEnd.then = [failure = posix::StartProblemMessage(run.helperCause)] {
+                    posix::RunOnDialogThread([failure] { Tell(failure); });
+                };
+            }
+            return posix::SpawnChild(run.program, run.arguments, run.directory,
+                                     std::move(quickEnd));
         },
         true);
 }

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -215,13 +215,42 @@ TEST(StartDetached, AWatcherTellsWhetherTheProgramFailedWhileItWatched) {
         {"sleep 1; exit 3", std::chrono::milliseconds(200), false},
     };
     for (const Case& c : cases) {
-        posix::StartResult started = posix::StartDetached("/bin/sh", {"-c", c.script}, "/", c.watch);
+        posix::StartResult started =
+            posix::StartDetached("/bin/sh", {"-c", c.script}, "/", c.watch);
         ASSERT_TRUE(started.process.IsValid()) << c.script;
         ASSERT_GT(started.watcher, 0) << c.script;
         EXPECT_EQ(posix::HelperFailedAtOnce(started.watcher), c.failed) << c.script;
     }
     // Unwatched, there is no watcher to wait for.
     EXPECT_EQ(posix::StartDetached("/bin/sh", {"-c", "exit 3"}, "/").watcher, -1);
+}
+
+// An emulator confined away from the game ends at once whatever its status: the wait for it
+// tells so then, and only then.
+TEST(SpawnChild, TheWaitTellsOfAQuickEndWhateverTheStatus) {
+    struct Case {
+        const char* script;
+        std::chrono::milliseconds within;
+        bool told;
+    };
+    const Case cases[] = {
+        {"exit 0", std::chrono::seconds(10), true},
+        {"exit 3", std::chrono::seconds(10), true},
+        {"sleep 1", std::chrono::milliseconds(200), false},
+    };
+    for (const Case& c : cases) {
+        bool told = false;
+        posix::StartResult started =
+            posix::SpawnChild("/bin/sh", {"-c", c.script}, "/", {c.within, [&] { told = true; }});
+        ASSERT_TRUE(started.process.IsValid()) << c.script;
+        EXPECT_FALSE(told) << c.script;
+        started.process.Wait();
+        EXPECT_EQ(told, c.told) << c.script;
+        // Told once, however often it is waited for.
+        told = false;
+        started.process.Wait();
+        EXPECT_FALSE(told) << c.script;
+    }
 }
 
 TEST(ShellOpen, TellsWhatIsMissingWhereTheOpenerFailsAtOnce) {

@@ -193,9 +193,9 @@ TEST(StartTexts, AreInEnglishWhatTheStartPlansSay) {
     using Kind = StartProblem::Kind;
     using Opened = StartProblem::Opened;
     std::vector<StartProblem> problems;
-    for (Kind kind :
-         {Kind::FileMissing, Kind::UnreadableParameters, Kind::NoWine, Kind::NoOpener,
-          Kind::NoDosBox, Kind::DosBoxCannotTake, Kind::CannotStart, Kind::WineFailed}) {
+    for (Kind kind : {Kind::FileMissing, Kind::UnreadableParameters, Kind::NoWine, Kind::NoOpener,
+                      Kind::NoDosBox, Kind::DosBoxCannotTake, Kind::SnapCannotSee,
+                      Kind::CannotStart, Kind::WineFailed}) {
         StartProblem problem;
         problem.kind = kind;
         problem.file = "/media/Spiele f\xC3\xBCr %2/GAME.EXE";

@@ -100,13 +100,24 @@ QString Message(const StartProblem& problem) {
                                         "xdg-utils package."))
                 .arg(file);
         case Kind::NoDosBox:
-            return Tr(QT_TRANSLATE_NOOP("StartProblem",
-                                        "DOSBox was not found. Install the dosbox package or put a "
-                                        "DOSBox for Linux into dosbox-0.74."));
+            return Tr(QT_TRANSLATE_NOOP(
+                "StartProblem",
+                "DOSBox was not found. Install the dosbox package of your distribution, or DOSBox "
+                "from Flatpak (flatpak install flathub io.github.dosbox-staging), or the Snap "
+                "dosbox-x (snap install dosbox-x), or put a DOSBox for Linux into dosbox-0.74."));
         case Kind::DosBoxCannotTake:
             return Tr(QT_TRANSLATE_NOOP("StartProblem",
                                         "The game cannot be started in DOSBox: its folder or "
                                         "command holds characters that DOSBox cannot take."));
+        case Kind::SnapCannotSee:
+            return Tr(QT_TRANSLATE_NOOP(
+                          "StartProblem",
+                          "DOSBox from the Snap ended at once: it may not see \"%1\". A Snap "
+                          "sees no hidden folder in your home folder and nothing outside it "
+                          "unless allowed with \"snap connect dosbox-x:removable-media\". Move "
+                          "the compilation to a visible folder of your home folder, or install "
+                          "another DOSBox."))
+                .arg(file);
         case Kind::CannotStart:
             return Tr(QT_TRANSLATE_NOOP("StartProblem", "\"%1\" cannot be started.")).arg(file);
         case Kind::WineFailed:
