@@ -392,6 +392,15 @@ std::unique_ptr<DiscImageFiles> OpenDiscImageBytes(std::shared_ptr<const ImageBy
         if (kind == VolumeDescriptorKind::NotIso9660 || kind == VolumeDescriptorKind::Terminator) {
             break;
         }
+        if (kind == VolumeDescriptorKind::Primary || kind == VolumeDescriptorKind::Joliet) {
+            // libarchive reserves memory for a whole folder before it reads it: a root whose
+            // size a damaged descriptor gives as gigabytes is refused before it gets there.
+            const RootFolderPlace root = RootFolderOf(sector);
+            if (root.firstByte > image->userBytes ||
+                root.bytes > image->userBytes - root.firstByte) {
+                return Refuse(why, "the image is damaged: its root folder lies beyond its end");
+            }
+        }
         if (kind == VolumeDescriptorKind::Primary && !primary) {
             primary = true;
             image->volumeLabel = VolumeLabelOf(sector);

@@ -6,6 +6,17 @@ namespace {
 
 constexpr std::size_t kLabelStart = 40;
 constexpr std::size_t kLabelBytes = 32;
+constexpr std::size_t kLogicalBlockSize = 128;
+constexpr std::size_t kRootRecord = 156;
+
+// Both-endian numbers are read in their little-endian half.
+std::uint64_t LittleEndian(const std::string& bytes, std::size_t at, std::size_t count) {
+    std::uint64_t value = 0;
+    for (std::size_t i = count; i-- > 0;) {
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
 
 }  // namespace
 
@@ -43,6 +54,15 @@ std::string VolumeLabelOf(const std::string& primary) {
         label.pop_back();
     }
     return label;
+}
+
+RootFolderPlace RootFolderOf(const std::string& descriptor) {
+    if (descriptor.size() < kDiscSectorBytes) {
+        return {};
+    }
+    const std::uint64_t blockSize = LittleEndian(descriptor, kLogicalBlockSize, 2);
+    return {LittleEndian(descriptor, kRootRecord + 2, 4) * blockSize,
+            LittleEndian(descriptor, kRootRecord + 10, 4)};
 }
 
 }  // namespace pelldrake

@@ -29,4 +29,12 @@ VolumeDescriptorKind KindOfVolumeDescriptor(const std::string& sector);
 // "" for a sector too short to hold one.
 std::string VolumeLabelOf(const std::string& primary);
 
+// Where the root folder of a primary or Joliet descriptor's tree lies in the track's user bytes:
+// its first byte and its size, as its directory record and the logical block size give them.
+struct RootFolderPlace {
+    std::uint64_t firstByte = 0;
+    std::uint64_t bytes = 0;
+};
+RootFolderPlace RootFolderOf(const std::string& descriptor);
+
 }  // namespace pelldrake

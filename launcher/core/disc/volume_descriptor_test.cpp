@@ -62,5 +62,20 @@ TEST(VolumeDescriptor, LabelIsBytes40To71WithoutItsPadding) {
     EXPECT_EQ(VolumeLabelOf(std::string(71, 'x')), "");
 }
 
+TEST(VolumeDescriptor, RootFolderIsWhereItsRecordAndTheBlockSizeSay) {
+    // Both-endian fields: the little-endian half counts, the big-endian one is only a copy.
+    std::string sector = WithBytes(Descriptor(1), 128, std::string("\x00\x08\x08\x00", 4));
+    sector = WithBytes(sector, 156 + 2, std::string("\x12\x00\x00\x00\x00\x00\x00\x99", 8));
+    sector = WithBytes(sector, 156 + 10, std::string("\x00\x08\x01\x00\x00\x01\x08\x77", 8));
+    const RootFolderPlace root = RootFolderOf(sector);
+    EXPECT_EQ(root.firstByte, 18u * 2048);
+    EXPECT_EQ(root.bytes, 0x10800u);
+
+    const RootFolderPlace huge =
+        RootFolderOf(WithBytes(sector, 156 + 10, std::string("\xF2\xFF\xFF\xFF", 4)));
+    EXPECT_EQ(huge.bytes, 0xFFFFFFF2u);
+    EXPECT_EQ(RootFolderOf("short").bytes, 0u);
+}
+
 }  // namespace
 }  // namespace pelldrake

@@ -341,6 +341,13 @@ TEST_F(DiscImageTest, ADamagedImageIsRefusedOrItsFileUnread) {
     const auto& [firstName, firstBytes] = byPlace.begin()->second;
     EXPECT_EQ(image->Read(image->Root() + "/" + firstName, 1 << 20), firstBytes);
 
+    // A root folder of four gigabytes, which the reader would reserve memory for.
+    std::string huge = iso;
+    huge.replace(16 * 2048 + 156 + 10, 4, "\xF2\xFF\xFF\xFF");
+    WriteFile(folder / "huge.iso", huge);
+    EXPECT_FALSE(OpenDiscImage((folder / "huge.iso").string(), ImageTree::Iso9660, &why));
+    EXPECT_EQ(why, "huge.iso: the image is damaged: its root folder lies beyond its end");
+
     // Its directories overwritten: refused or listed, never a crash or a name that leads out.
     std::string scrambled = iso;
     for (std::size_t i = 19 * 2048; i < std::min<std::size_t>(scrambled.size(), 40 * 2048); ++i) {
