@@ -21,7 +21,7 @@ targets=(ini ini_writer text bitmap picture_writer start command_line check plys
 declare -A ci_runs=(
     [ini]=15000 [ini_writer]=15000 [text]=120000 [bitmap]=200000 [picture_writer]=20000
     [start]=180000 [command_line]=1500000 [check]=15000 [plyshift]=60000 [studio_model]=15000
-    [disc_image]=40000
+    [disc_image]=120000
 )
 # Inputs of the INI file's targets are read whole for every key looked up: longer ones say no
 # more and slow every run.
