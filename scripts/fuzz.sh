@@ -14,16 +14,21 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-targets=(ini ini_writer text bitmap picture_writer start command_line check plyshift studio_model)
+targets=(ini ini_writer text bitmap picture_writer start command_line check plyshift studio_model
+    disc_image)
 # Runs per target in --ci: each target half a minute to a minute on two cores, the whole step
 # four to six minutes (220 and 332 s in two CI runs on machines of one kind).
 declare -A ci_runs=(
     [ini]=15000 [ini_writer]=15000 [text]=120000 [bitmap]=200000 [picture_writer]=20000
     [start]=180000 [command_line]=1500000 [check]=15000 [plyshift]=60000 [studio_model]=15000
+    [disc_image]=120000
 )
 # Inputs of the INI file's targets are read whole for every key looked up: longer ones say no
 # more and slow every run.
 declare -A max_len=([ini]=2048 [ini_writer]=2048 [check]=2048 [studio_model]=2048)
+# A disc's volume descriptors and directories take a few sectors: room for its seeds and a little
+# more, which the target reads from sector 16 on.
+max_len[disc_image]=49152
 build=build/fuzz
 work=$build/work
 findings=$build/findings

@@ -11,7 +11,7 @@ set -euo pipefail
 sample=(
     cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-liberation2 dosbox
-    nasm xdg-utils
+    nasm xdg-utils libarchive-dev
     xvfb xauth x11-utils xdotool imagemagick
 )
 package=(
@@ -23,7 +23,7 @@ all=(
     "${package[@]}"
     googletest libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
     fonts-wine openbox x11-xkb-utils python3 weston xwayland qt6-wayland groff-base
-    clang libclang-rt-14-dev llvm-14 nlohmann-json3-dev
+    clang libclang-rt-14-dev llvm-14 nlohmann-json3-dev xorriso
 )
 
 case "${1:-all}" in
