@@ -90,11 +90,17 @@ bool ReadAlike(const Compilation& a, const Compilation& b) {
 }
 
 // The values as the launcher shows them once they are saved: in Windows-1252, read back as UTF-8
-// where those bytes are UTF-8 (a value typed as "Ã¶" shows as "ö", as the check tells).
+// where those bytes are UTF-8 (a value typed as "Ã¶" shows as "ö", as the check tells). A value
+// Windows-1252 cannot hold is saved only as it was read, in the bytes it was read from, and reads
+// back as it is (a save that changes one is refused).
 Compilation AsShownOnceSaved(Compilation compilation) {
     const auto shown = [](pelldrake::studio::Value& value) {
-        if (value) {
-            value = pelldrake::DisplayText(pelldrake::Utf8ToWindows1252(*value).bytes);
+        if (!value) {
+            return;
+        }
+        const pelldrake::Windows1252Text text = pelldrake::Utf8ToWindows1252(*value);
+        if (!text.outside) {
+            value = pelldrake::DisplayText(text.bytes);
         }
     };
     shown(compilation.name);
