@@ -101,12 +101,14 @@ LANGUAGE=de "$work/tree/usr/bin/pelldrake-studio" --help |
     grep -q '^Aufruf: pelldrake-studio \[ORDNER\]$' ||
     fail "the unpacked studio's help is not German under LANGUAGE=de"
 # The launcher's texts the studio shows, from the launcher's catalogue.
-LANGUAGE=de "$work/tree/usr/bin/pelldrake-studio" --bogus 2>&1 |
-    grep -q '^pelldrake-studio: unbekannte Option' ||
+# (Each answer is taken whole before it is searched: the program ends with a status of its own,
+# and grep -q may stop reading early.)
+said=$(LANGUAGE=de "$work/tree/usr/bin/pelldrake-studio" --bogus 2>&1 || true)
+grep -q '^pelldrake-studio: unbekannte Option' <<<"$said" ||
     fail "the unpacked studio's command-line errors are not German under LANGUAGE=de"
 # The check's report, with the launcher's words for what it would show.
-LANGUAGE=de "$work/tree/usr/bin/pelldrake-check" "$sample" | grep -q '^Platz 1: ' ||
-    fail "the unpacked check's report is not German under LANGUAGE=de"
+said=$(LANGUAGE=de "$work/tree/usr/bin/pelldrake-check" "$sample" || true)
+grep -q '^Platz 1: ' <<<"$said" || fail "the unpacked check's report is not German under LANGUAGE=de"
 
 echo "The unpacked launcher runs the sample's DOS game from its folder argument."
 "$root/launcher/ui/tests/e2e/linux_e2e.sh" --folder-argument "$work/tree/usr/bin/pelldrake" "$sample"
