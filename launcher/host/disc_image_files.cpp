@@ -187,26 +187,36 @@ Archive OpenTree(TrackStream& stream, bool joliet, std::string* why) {
     return archive;
 }
 
-// The components of a path with '/' between them, "" and "." left out and ".." taken back; none
-// where ".." would leave the top.
-std::optional<std::vector<std::string>> Components(const std::string& path) {
-    std::vector<std::string> components;
+// The names of a path with '/' between them, "" and "." left out.
+std::vector<std::string> Names(const std::string& path) {
+    std::vector<std::string> names;
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t slash = path.find('/', start);
         if (slash == std::string::npos) {
             slash = path.size();
         }
-        const std::string component = path.substr(start, slash - start);
-        if (component == "..") {
-            if (components.empty()) {
-                return std::nullopt;
-            }
-            components.pop_back();
-        } else if (!component.empty() && component != ".") {
-            components.push_back(component);
+        std::string name = path.substr(start, slash - start);
+        if (!name.empty() && name != ".") {
+            names.push_back(std::move(name));
         }
         start = slash + 1;
+    }
+    return names;
+}
+
+// The components of a path with '/' between them, "" and "." left out and ".." taken back; none
+// where ".." would leave the top.
+std::optional<std::vector<std::string>> Components(const std::string& path) {
+    std::vector<std::string> components;
+    for (const std::string& name : Names(path)) {
+        if (name != "..") {
+            components.push_back(name);
+        } else if (components.empty()) {
+            return std::nullopt;
+        } else {
+            components.pop_back();
+        }
     }
     return components;
 }
@@ -225,24 +235,11 @@ std::optional<std::string> TreePath(const char* name) {
     if (name == nullptr) {
         return std::nullopt;
     }
-    const std::string path(name);
-    std::vector<std::string> components;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t slash = path.find('/', start);
-        if (slash == std::string::npos) {
-            slash = path.size();
-        }
-        const std::string component = path.substr(start, slash - start);
-        if (component == "..") {
-            return std::nullopt;
-        }
-        if (!component.empty() && component != ".") {
-            components.push_back(component);
-        }
-        start = slash + 1;
+    const std::vector<std::string> names = Names(name);
+    if (std::find(names.begin(), names.end(), "..") != names.end()) {
+        return std::nullopt;
     }
-    return Joined(components);
+    return Joined(names);
 }
 
 std::string Extension(const std::string& path) {
