@@ -473,6 +473,19 @@ std::unique_ptr<DiscImageFiles> OpenDiscImageBytes(std::shared_ptr<const ImageBy
     return image;
 }
 
+std::string CueSheetBeside(const std::string& binPath) {
+    // The sheet lies beside it, of the same name in whatever case.
+    const std::string name = HostBaseName(binPath);
+    const std::string stem = name.substr(0, name.size() - std::min<std::size_t>(name.size(), 4));
+    for (const std::string& entry : DiskFiles().List(FolderOf(binPath))) {
+        if (Extension(entry) == ".cue" &&
+            EqualIgnoringAsciiCase(entry.substr(0, entry.size() - 4), stem)) {
+            return JoinHostPath(FolderOf(binPath), entry);
+        }
+    }
+    return std::string();
+}
+
 std::unique_ptr<DiscImageFiles> OpenDiscImage(const std::string& path, ImageTree tree,
                                               std::string* why) {
     const std::string name = HostBaseName(path);
@@ -496,19 +509,9 @@ std::unique_ptr<DiscImageFiles> OpenDiscImage(const std::string& path, ImageTree
     std::optional<std::uint64_t> sectors;
     std::vector<DiscTrack> tracks;
     if (extension == ".cue" || extension == ".bin") {
-        std::string cuePath = path;
+        // A .bin alone says nothing of its sectors: it is read through its sheet.
+        const std::string cuePath = extension == ".bin" ? CueSheetBeside(path) : path;
         if (extension == ".bin") {
-            // A .bin alone says nothing of its sectors: its sheet lies beside it, of the same
-            // name in whatever case.
-            const std::string stem = name.substr(0, name.size() - 4);
-            cuePath.clear();
-            for (const std::string& entry : DiskFiles().List(FolderOf(path))) {
-                if (Extension(entry) == ".cue" &&
-                    EqualIgnoringAsciiCase(entry.substr(0, entry.size() - 4), stem)) {
-                    cuePath = JoinHostPath(FolderOf(path), entry);
-                    break;
-                }
-            }
             if (cuePath.empty()) {
                 return refuse("its .cue sheet is not beside it. " + std::string(kReadableImages));
             }

@@ -112,6 +112,10 @@ extern const char kReadableImages[];
 std::unique_ptr<DiscImageFiles> OpenDiscImage(const std::string& path, ImageTree tree,
                                               std::string* why);
 
+// The .cue sheet of the .bin at binPath: the one beside it of the same name, in whatever case;
+// "" where there is none.
+std::string CueSheetBeside(const std::string& binPath);
+
 // The data track in bytes, stored as layout from firstByte on (the whole of an .iso: 2048-byte
 // sectors from 0), read as OpenDiscImage reads a file: for the tests and the fuzzing.
 std::unique_ptr<DiscImageFiles> OpenDiscImageBytes(std::shared_ptr<const ImageBytes> bytes,

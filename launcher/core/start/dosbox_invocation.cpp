@@ -51,6 +51,22 @@ std::optional<std::string> QuoteHostPath(const std::string& path) {
     return '"' + DoublePercent(path) + '"';
 }
 
+// Each command as a -c argument, then the emulator's window options; none where a command does
+// not fit on one line.
+std::optional<std::vector<std::string>> AsArguments(const std::vector<std::string>& commands) {
+    std::vector<std::string> arguments;
+    for (const std::string& command : commands) {
+        if (!FitsOnOneLine(command)) {
+            return std::nullopt;
+        }
+        arguments.push_back("-c");
+        arguments.push_back(command);
+    }
+    arguments.push_back("-fullscreen");
+    arguments.push_back("-noconsole");
+    return arguments;
+}
+
 }  // namespace
 
 bool IsDosName(const std::string& component) {
@@ -112,18 +128,37 @@ std::optional<std::vector<std::string>> ComposeDosBoxArguments(
     }
     commands.push_back(DoublePercent(exe + ' ' + cmd));
     commands.push_back("exit");
+    return AsArguments(commands);
+}
 
-    std::vector<std::string> arguments;
-    for (const std::string& command : commands) {
-        if (!FitsOnOneLine(command)) {
+std::optional<std::vector<std::string>> ComposeDosBoxImageArguments(
+    const std::string& hostImage, const std::vector<std::string>& gameFolder,
+    const std::string& exe, const std::string& cmd) {
+    const std::optional<std::string> imagePath = QuoteHostPath(hostImage);
+    if (!imagePath) {
+        return std::nullopt;
+    }
+    // The plain tree's names are what DOS sees on the drive; one that is no DOS name could only
+    // be reached by an alias the emulator makes up, and a disc cannot be mounted deeper down as
+    // a folder can.
+    std::string dosFolder = "\\";
+    for (const std::string& component : gameFolder) {
+        if (component.empty()) {
+            continue;
+        }
+        if (!IsDosName(component)) {
             return std::nullopt;
         }
-        arguments.push_back("-c");
-        arguments.push_back(command);
+        if (dosFolder.size() > 1) {
+            dosFolder += '\\';
+        }
+        dosFolder += component;
     }
-    arguments.push_back("-fullscreen");
-    arguments.push_back("-noconsole");
-    return arguments;
+    const std::string drive(1, kImageDrive);
+    // Mounted as a CD-ROM drive, so that a game that looks for its disc finds it there, with the
+    // audio tracks a cue sheet names.
+    return AsArguments({"imgmount " + drive + ' ' + *imagePath + " -t iso", drive + ':',
+                        "cd " + DoublePercent(dosFolder), DoublePercent(exe + ' ' + cmd), "exit"});
 }
 
 }  // namespace pelldrake

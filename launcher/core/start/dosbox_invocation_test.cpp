@@ -210,5 +210,84 @@ TEST(ComposeDosBoxArgumentsTest, MountsChangesIntoTheFolderAndRuns) {
     }
 }
 
+// The five commands of a start from a disc image mounted as the CD-ROM drive.
+Arguments MountImageAndRun(const std::string& image, const std::string& cd,
+                           const std::string& run) {
+    return {"-c",          "imgmount D " + image + " -t iso",
+            "-c",          "D:",
+            "-c",          cd,
+            "-c",          run,
+            "-c",          "exit",
+            "-fullscreen", "-noconsole"};
+}
+
+TEST(ComposeDosBoxImageArgumentsTest, MountsTheImageAsTheCdDriveAndRunsFromIt) {
+    struct Case {
+        const char* name;
+        std::string image;
+        std::vector<std::string> folder;
+        std::string exe;
+        std::string cmd;
+        std::optional<Arguments> arguments;
+    };
+    const Case cases[] = {
+        {"an .iso with blanks in its path",
+         "/home/ann/My Discs/Thornquill.iso",
+         {"KROETE"},
+         "KROETE.COM",
+         "/schnell",
+         MountImageAndRun("\"/home/ann/My Discs/Thornquill.iso\"", "cd \\KROETE",
+                          "KROETE.COM /schnell")},
+        {"a cue sheet, nested folders",
+         "/srv/rips/set.cue",
+         {"DOS", "GAME2"},
+         "start.bat",
+         "",
+         MountImageAndRun("\"/srv/rips/set.cue\"", "cd \\DOS\\GAME2", "start.bat ")},
+        {"the disc's root folder",
+         "/d.iso",
+         {},
+         "G.EXE",
+         "",
+         MountImageAndRun("\"/d.iso\"", "cd \\", "G.EXE ")},
+        {"empty components are skipped",
+         "/d.iso",
+         {"", "GAME1", ""},
+         "G.EXE",
+         "",
+         MountImageAndRun("\"/d.iso\"", "cd \\GAME1", "G.EXE ")},
+        {"percent signs are doubled everywhere",
+         "/home/ann/100% fun.iso",
+         {"A%B"},
+         "G%1.EXE",
+         "%PATH%",
+         MountImageAndRun("\"/home/ann/100%% fun.iso\"", "cd \\A%%B", "G%%1.EXE %%PATH%%")},
+        {"a tab in the path is kept",
+         "/srv/a\tb.iso",
+         {"GAME1"},
+         "G.EXE",
+         "",
+         MountImageAndRun("\"/srv/a\tb.iso\"", "cd \\GAME1", "G.EXE ")},
+        // A disc cannot be mounted deeper down: a folder DOS cannot name cannot be entered.
+        {"a long name in the plain tree", "/d.iso", {"GAMEFOLDER"}, "G.EXE", "", std::nullopt},
+        {"a blank in the plain tree", "/d.iso", {"MY GAME"}, "G.EXE", "", std::nullopt},
+        {"a parent folder", "/d.iso", {"..", "X"}, "G.EXE", "", std::nullopt},
+        {"double quote in the image's path",
+         "/srv/\"x\".iso",
+         {"GAME1"},
+         "G.EXE",
+         "",
+         std::nullopt},
+        {"empty image path", "", {"GAME1"}, "G.EXE", "", std::nullopt},
+        {"line break in the image's path", "/srv/a\nb.iso", {"GAME1"}, "G.EXE", "", std::nullopt},
+        {"line break in cmd", "/d.iso", {"GAME1"}, "G.EXE", "x\ndel *.*", std::nullopt},
+        {"carriage return in exe", "/d.iso", {"GAME1"}, "G.EXE\r", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ComposeDosBoxImageArguments(c.image, c.folder, c.exe, c.cmd), c.arguments);
+    }
+}
+
 }  // namespace
 }  // namespace pelldrake

@@ -1,5 +1,9 @@
 #include "core/start/start_plan.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "core/disc/cue_sheet.h"
 #include "core/files/host_path.h"
 #include "core/start/direct_start_kind.h"
 #include "core/start/dosbox_invocation.h"
@@ -145,6 +149,88 @@ std::optional<FoundEmulator> FindEmulator(const HostFiles& files, const std::str
     return std::nullopt;
 }
 
+// Runs the emulator found with arguments in directory: a Flatpak is given readFolders to read
+// and the cache folder; a Snap that may not see seenByGame is watched for ending at once.
+HostStartPlan RunEmulator(const FoundEmulator& emulator, const std::vector<std::string>& arguments,
+                          const std::string& directory, const std::vector<std::string>& readFolders,
+                          const std::string& seenByGame, const UserFolders& user) {
+    switch (emulator.way) {
+        case FoundEmulator::Way::Native:
+            break;
+        case FoundEmulator::Way::Flatpak: {
+            // A Flatpak sees nothing of the host's files but what it is given: the compilation,
+            // read-only, for the emulator has no business changing the games it mounts, and the
+            // launcher's cache folder in the home folder (the Flatpak has a /tmp of its own).
+            std::vector<std::string> flatpakArguments{"run"};
+            for (const std::string& folder : readFolders) {
+                flatpakArguments.push_back("--filesystem=" + folder + ":ro");
+            }
+            if (!user.cache.empty()) {
+                flatpakArguments.push_back("--filesystem=" + user.cache);
+            }
+            flatpakArguments.push_back("--cwd=" + directory);
+            flatpakArguments.push_back(emulator.flatpakId);
+            flatpakArguments.insert(flatpakArguments.end(), arguments.begin(), arguments.end());
+            return Run(emulator.file, emulator.flatpak, std::move(flatpakArguments), directory);
+        }
+        case FoundEmulator::Way::Snap:
+            // Confinement hides the compilation from the Snap where it lies outside the home
+            // folder or in a hidden folder there. DOSBox then fails to mount it and ends at once,
+            // which is when the user is told why.
+            if (!user.home.empty() && !SnapSeesPath(user.home, seenByGame)) {
+                return Run(emulator.file, emulator.file, arguments, directory,
+                           About(Kind::SnapCannotSee, seenByGame));
+            }
+            break;
+    }
+    return Run(emulator.file, emulator.file, arguments, directory);
+}
+
+// The folder of an absolute host path: "/a/b" is "/a", "/a" is "/".
+std::string FolderOf(const std::string& path) {
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// Whether DOS finds the program exe (a file, or a command to which it adds .COM, .EXE or .BAT)
+// in folder, names compared as DOS compares them.
+bool HoldsDosProgram(const HostFiles& files, const std::string& folder, const std::string& exe) {
+    const std::string program = ResolveHostPath(files, JoinHostPath(folder, exe));
+    if (files.Kind(program) == EntryKind::File) {
+        return true;
+    }
+    if (exe.find('.') != std::string::npos) {
+        return false;
+    }
+    for (const char* extension : {".COM", ".EXE", ".BAT"}) {
+        if (files.Kind(ResolveHostPath(files, JoinHostPath(folder, exe + extension))) ==
+            EntryKind::File) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The name of the corrected copy of the cue sheet at cuePath in the cache folder: the sheet's
+// own, and a hash of its path, so that sheets of the same name in other folders do not meet.
+std::string CorrectedCueName(const std::string& cuePath) {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (char c : cuePath) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (int shift = 60; shift >= 0; shift -= 4) {
+        hex += kDigits[(hash >> shift) & 0xF];
+    }
+    std::string stem = HostBaseName(cuePath);
+    const std::string::size_type dot = stem.rfind('.');
+    if (dot != std::string::npos && dot > 0) {
+        stem.resize(dot);
+    }
+    return stem + '-' + hex + ".cue";
+}
+
 }  // namespace
 
 std::string StartProblemText(const StartProblem& problem) {
@@ -171,6 +257,10 @@ std::string StartProblemText(const StartProblem& problem) {
         case Kind::DosBoxCannotTake:
             return "The game cannot be started in DOSBox: its folder or command holds characters "
                    "that DOSBox cannot take.";
+        case Kind::NotOnImage:
+            return file +
+                   " is not on the disc image as DOSBox reads it: DOSBox sees the disc's ISO "
+                   "9660 names, 8.3 names in capitals.";
         case Kind::SnapCannotSee:
             return "DOSBox from the Snap ended at once: it may not see " + file +
                    ". A Snap sees no hidden folder in your home folder and nothing outside it "
@@ -269,35 +359,159 @@ HostStartPlan PlanDosBoxStart(const HostFiles& files, const DosBoxStart& start,
         JoinHostPath(start.baseDir, ResolveFolderBelow(files, start.baseDir, kDosBoxFolder));
     const std::string directory =
         files.Kind(emulatorFolder) == EntryKind::Folder ? emulatorFolder : start.baseDir;
+    return RunEmulator(*emulator, *arguments, directory, {start.baseDir}, start.baseDir, user);
+}
 
-    switch (emulator->way) {
-        case FoundEmulator::Way::Native:
-            break;
-        case FoundEmulator::Way::Flatpak: {
-            // A Flatpak sees nothing of the host's files but what it is given: the compilation,
-            // read-only, for the emulator has no business changing the games it mounts, and the
-            // launcher's cache folder in the home folder (the Flatpak has a /tmp of its own).
-            std::vector<std::string> flatpakArguments{"run",
-                                                      "--filesystem=" + start.baseDir + ":ro"};
-            if (!user.cache.empty()) {
-                flatpakArguments.push_back("--filesystem=" + user.cache);
-            }
-            flatpakArguments.push_back("--cwd=" + directory);
-            flatpakArguments.push_back(emulator->flatpakId);
-            flatpakArguments.insert(flatpakArguments.end(), arguments->begin(), arguments->end());
-            return Run(emulator->file, emulator->flatpak, std::move(flatpakArguments), directory);
-        }
-        case FoundEmulator::Way::Snap:
-            // Confinement hides the compilation from the Snap where it lies outside the home
-            // folder or in a hidden folder there. DOSBox then fails to mount it and ends at once,
-            // which is when the user is told why.
-            if (!user.home.empty() && !SnapSeesPath(user.home, start.baseDir)) {
-                return Run(emulator->file, emulator->file, *arguments, directory,
-                           About(Kind::SnapCannotSee, start.baseDir));
-            }
-            break;
+std::optional<std::string> CueSheetForDosBox(const std::string& cueText, const std::string& cuePath,
+                                             const std::vector<std::string>& trackFiles) {
+    std::string why;
+    const std::optional<CueSheet> sheet = ParseCueSheet(cueText, &why);
+    if (!sheet) {
+        return std::nullopt;
     }
-    return Run(emulator->file, emulator->file, *arguments, directory);
+    // The file of each FILE line: the one its first track lies in, as the reader found it.
+    std::vector<std::string> found;
+    std::size_t track = 0;
+    bool asNamed = true;
+    const std::string folder = cuePath.substr(0, cuePath.rfind('/'));
+    for (const CueFile& file : sheet->files) {
+        const std::string named =
+            !file.name.empty() && file.name[0] == '/' ? file.name : JoinHostPath(folder, file.name);
+        found.push_back(track < trackFiles.size() && !file.tracks.empty() ? trackFiles[track]
+                                                                          : named);
+        track += file.tracks.size();
+        // DOSBox looks for the file as named, then beside the sheet, in that case and with '/'
+        // alone between folders.
+        asNamed = asNamed && found.back() == named;
+    }
+    if (asNamed) {
+        return std::nullopt;
+    }
+    // The sheet as it stands, each FILE line naming its file whole; the other lines (tracks,
+    // indexes, titles) stay byte for byte.
+    std::string corrected;
+    std::size_t fileLine = 0;
+    std::string::size_type start = 0;
+    while (start < cueText.size()) {
+        std::string::size_type end = cueText.find('\n', start);
+        end = end == std::string::npos ? cueText.size() : end + 1;
+        const std::string line = cueText.substr(start, end - start);
+        start = end;
+        std::string::size_type word = line.find_first_not_of(" \t");
+        if (fileLine < found.size() && word != std::string::npos &&
+            EqualIgnoringAsciiCase(line.substr(word, 5), "FILE ")) {
+            const std::string& path = found[fileLine];
+            const std::string& type = sheet->files[fileLine].type;
+            ++fileLine;
+            for (char c : path + type) {
+                if (c == '"' || static_cast<unsigned char>(c) < 0x20) {
+                    return std::string();
+                }
+            }
+            const bool crlf = line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0;
+            corrected +=
+                line.substr(0, word) + "FILE \"" + path + "\" " + type + (crlf ? "\r\n" : "\n");
+            continue;
+        }
+        corrected += line;
+    }
+    return corrected;
+}
+
+ImageDosBoxPlan PlanImageDosBoxStart(const HostFiles& host, const HostFiles& plainTree,
+                                     const DosBoxImage& image, const DosBoxStart& start,
+                                     const char* pathVariable, const UserFolders& user) {
+    const std::optional<FoundEmulator> emulator =
+        FindEmulator(host, std::string(), pathVariable, user);
+    if (!emulator) {
+        return ImageDosBoxPlan{Problem(About(Kind::NoDosBox)), std::nullopt};
+    }
+
+    // The game is entered as DOS sees the disc: by the plain tree's names, which must hold the
+    // folder and the program.
+    const std::vector<std::string> folder = ResolveFolderBelow(plainTree, image.path, start.path);
+    const std::string hostFolder = JoinHostPath(image.path, folder);
+    if (plainTree.Kind(hostFolder) != EntryKind::Folder) {
+        StartProblem problem;
+        problem.kind = Kind::NotOnImage;
+        problem.file = DisplayText(start.path);
+        return ImageDosBoxPlan{Problem(problem), std::nullopt};
+    }
+    if (!HoldsDosProgram(plainTree, hostFolder, start.exe)) {
+        StartProblem problem;
+        problem.kind = Kind::NotOnImage;
+        const std::vector<std::string> names = SplitWindowsPath(start.path + '\\' + start.exe);
+        for (const std::string& name : names) {
+            problem.file += (problem.file.empty() ? "" : "\\") + DisplayText(name);
+        }
+        return ImageDosBoxPlan{Problem(problem), std::nullopt};
+    }
+
+    // A sheet whose FILE lines DOSBox would not find is given as a copy that names them whole,
+    // in the cache folder: nothing is ever written beside the image.
+    std::string mounted = image.path;
+    std::optional<FileToWrite> cue;
+    if (!image.cueText.empty() && !user.cache.empty()) {
+        if (std::optional<std::string> text =
+                CueSheetForDosBox(image.cueText, image.path, image.trackFiles)) {
+            if (text->empty()) {
+                return ImageDosBoxPlan{Problem(About(Kind::DosBoxCannotTake)), std::nullopt};
+            }
+            mounted = JoinHostPath(user.cache, CorrectedCueName(image.path));
+            cue = FileToWrite{mounted, std::move(*text)};
+        }
+    }
+
+    const std::optional<std::vector<std::string>> arguments =
+        ComposeDosBoxImageArguments(mounted, folder, start.exe, start.cmd);
+    if (!arguments) {
+        return ImageDosBoxPlan{Problem(About(Kind::DosBoxCannotTake)), std::nullopt};
+    }
+
+    // The image's folder, and those its tracks lie in, are all the emulator reads of the disk.
+    std::vector<std::string> readFolders{FolderOf(image.path)};
+    for (const std::string& file : image.trackFiles) {
+        const std::string trackFolder = FolderOf(file);
+        if (std::find(readFolders.begin(), readFolders.end(), trackFolder) == readFolders.end()) {
+            readFolders.push_back(trackFolder);
+        }
+    }
+    const std::string directory = user.cache.empty() ? FolderOf(image.path) : user.cache;
+    return ImageDosBoxPlan{
+        RunEmulator(*emulator, *arguments, directory, readFolders, image.path, user),
+        std::move(cue)};
+}
+
+std::optional<ImageCopyOut> PlanImageCopyOut(const HostFiles& imageFiles, const std::string& root,
+                                             const StartCommand& start) {
+    const std::string file = ResolveHostPath(imageFiles, start.file);
+    const std::string directory = ResolveHostPath(imageFiles, start.directory);
+    const std::optional<std::vector<std::string>> fileBelow = ComponentsBelow(root, file);
+    const std::optional<std::vector<std::string>> folderBelow = ComponentsBelow(root, directory);
+    if (imageFiles.Kind(file) == EntryKind::Missing || !fileBelow || !folderBelow) {
+        return std::nullopt;
+    }
+    // The manual is a document of its own; a game may need every file of its folder.
+    const bool manual =
+        folderBelow->size() == 1 && EqualIgnoringAsciiCase(folderBelow->front(), kManualsFolder);
+    const std::vector<std::string>& copied = manual ? *fileBelow : *folderBelow;
+    std::string inImage;
+    for (const std::string& name : copied) {
+        inImage += (inImage.empty() ? "" : "/") + name;
+    }
+    return ImageCopyOut{inImage, StartCommand{file, directory, start.parameters}};
+}
+
+StartCommand StartOnCopy(const ImageCopyOut& copyOut, const std::string& root,
+                         const std::string& copy) {
+    const std::string original = JoinHostPath(root, copyOut.inImage);
+    const auto onCopy = [&](const std::string& path) {
+        const std::optional<std::vector<std::string>> below = ComponentsBelow(original, path);
+        // The manual's folder lies above its copied file: the copy's own folder stands for it.
+        return below ? JoinHostPath(copy, *below) : FolderOf(copy);
+    };
+    return StartCommand{onCopy(copyOut.start.file), onCopy(copyOut.start.directory),
+                        copyOut.start.parameters};
 }
 
 HostStartPlan PlanGameStart(const HostFiles& files, const GameEntry& entry,

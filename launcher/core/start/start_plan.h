@@ -25,6 +25,8 @@ struct StartProblem {
         NoOpener,              // for file
         NoDosBox,
         DosBoxCannotTake,  // the game's folder or command
+        NotOnImage,        // file: the game's folder or program, missing from the disc as DOS
+                           // sees it
         SnapCannotSee,     // file is the compilation's folder, when the Snap DOSBox ended at once
         CannotStart,       // file
         WineFailed,        // file, when Wine ended at once
@@ -99,5 +101,66 @@ HostStartPlan PlanDosBoxStart(const HostFiles& files, const DosBoxStart& start,
 HostStartPlan PlanGameStart(const HostFiles& files, const GameEntry& entry,
                             const std::string& baseDir, const char* pathVariable,
                             const UserFolders& user);
+
+// A compilation on a disc image, as a DOSBox start mounts it.
+struct DosBoxImage {
+    // The .iso, or the .cue sheet, as an absolute host path: the image DOSBox mounts, and the
+    // folder its files lie below as the image reader names them.
+    std::string path;
+    // For a cue sheet: its bytes, and the file of each of its tracks in turn as the image reader
+    // found it (case-blind, beside the sheet); both empty for an .iso.
+    std::string cueText;
+    std::vector<std::string> trackFiles;
+};
+
+// A file a start needs written before it runs.
+struct FileToWrite {
+    std::string path;
+    std::string bytes;
+};
+
+// A DOSBox start from a disc image: the start, run in a working folder outside the image (made
+// first where it is missing), and the cue sheet to write there first, where DOSBox cannot be
+// given the image's own.
+struct ImageDosBoxPlan {
+    HostStartPlan plan;
+    std::optional<FileToWrite> cue;
+};
+
+// The host's DOSBox for start from the image, found as PlanDosBoxStart finds it (the image's own
+// emulator folder aside: nothing on a disc may be run), with the image mounted as the CD-ROM drive
+// and the game's folder entered there as the image's plain tree (plainTree, the image's files as
+// DOS sees them) names it. start's baseDir is the image's path. The working folder is user's
+// cache folder.
+ImageDosBoxPlan PlanImageDosBoxStart(const HostFiles& host, const HostFiles& plainTree,
+                                     const DosBoxImage& image, const DosBoxStart& start,
+                                     const char* pathVariable, const UserFolders& user);
+
+// The cue sheet DOSBox is given for a sheet of cueText at cuePath whose tracks lie in
+// trackFiles: none where it finds each file as the sheet names it (beside the sheet, in the same
+// case), else the sheet with each FILE line naming its file by its absolute path; an empty text
+// where such a line cannot be written (a double quote or control character in a path).
+std::optional<std::string> CueSheetForDosBox(const std::string& cueText, const std::string& cuePath,
+                                             const std::vector<std::string>& trackFiles);
+
+// What a direct start from a disc image copies out before it runs: the folder of a game, or the
+// manual's file alone.
+struct ImageCopyOut {
+    // Below the image's root, as the image names it ('/' between names; "" for the whole disc).
+    std::string inImage;
+    // The start with its file and folder as the image names them.
+    StartCommand start;
+};
+
+// What start, composed below the image's root (imageFiles: the image's files as the launcher
+// reads them), copies out first; none where its file is not on the image, when the start is
+// planned as it stands so that its problem is told.
+std::optional<ImageCopyOut> PlanImageCopyOut(const HostFiles& imageFiles, const std::string& root,
+                                             const StartCommand& start);
+
+// copyOut's start with what lay below copyOut.inImage taken below copy, the copy of it on the
+// host.
+StartCommand StartOnCopy(const ImageCopyOut& copyOut, const std::string& root,
+                         const std::string& copy);
 
 }  // namespace pelldrake

@@ -473,5 +473,291 @@ TEST(PlanDosBoxStart, TellsWhatTheHostLacksAsItsKind) {
     EXPECT_EQ(plan.problem, StartProblemText(plan.cause));
 }
 
+// A disc image in the user's home, its plain tree as DOS sees it, and a host with a DOSBox.
+constexpr const char* kImage = "/home/anna/Spiele/Thornquill.iso";
+
+InMemoryFiles PlainTree() {
+    InMemoryFiles files;
+    files.AddFile("/home/anna/Spiele/Thornquill.iso/PELLDRAK.INI", "[Launcher]\r\n");
+    files.AddFile("/home/anna/Spiele/Thornquill.iso/KROETE/KROETE.COM", "\xB4\x09");
+    files.AddFile("/home/anna/Spiele/Thornquill.iso/DOS/NEBEL/START.BAT", "@echo off\r\n");
+    files.AddFile("/home/anna/Spiele/Thornquill.iso/STERNENF/STERNENF.HTM", "<html>");
+    files.AddFile("/home/anna/Spiele/Thornquill.iso/LONGFOLDERNAME/G.EXE", "MZ");
+    return files;
+}
+
+const Arguments kImageKroete{
+    "-c",          "imgmount D \"/home/anna/Spiele/Thornquill.iso\" -t iso",
+    "-c",          "D:",
+    "-c",          "cd \\KROETE",
+    "-c",          "kroete.com /schnell",
+    "-c",          "exit",
+    "-fullscreen", "-noconsole"};
+
+TEST(PlanImageDosBoxStart, MountsTheImageAndEntersTheGameAsDosSeesTheDisc) {
+    using Kind = StartProblem::Kind;
+    struct Case {
+        const char* name;
+        unsigned ways;  // how the host has a DOSBox
+        GameEntry entry;
+        const char* program;  // null: the problem below
+        Arguments arguments;
+        Kind problem;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"a native DOSBox, names found whatever their case",
+         kNative,
+         {"dosbox", "kroete", "kroete.com", "/schnell"},
+         "/usr/bin/dosbox-x",
+         kImageKroete,
+         Kind::None,
+         ""},
+        {"a command without extension is a program DOS finds",
+         kNative,
+         {"dosbox", "DOS\\Nebel", "start", ""},
+         "/usr/bin/dosbox-x",
+         Arguments{"-c", "imgmount D \"/home/anna/Spiele/Thornquill.iso\" -t iso", "-c", "D:", "-c",
+                   "cd \\DOS\\NEBEL", "-c", "start ", "-c", "exit", "-fullscreen", "-noconsole"},
+         Kind::None,
+         ""},
+        {"a Flatpak reads the image's folder and writes the cache folder",
+         kFlatpakTool | kStagingUser,
+         {"dosbox", "kroete", "kroete.com", "/schnell"},
+         "/usr/bin/flatpak",
+         [] {
+             Arguments arguments{"run", "--filesystem=/home/anna/Spiele:ro",
+                                 "--filesystem=/home/anna/.cache/pelldrake",
+                                 "--cwd=/home/anna/.cache/pelldrake", "io.github.dosbox-staging"};
+             arguments.insert(arguments.end(), kImageKroete.begin(), kImageKroete.end());
+             return arguments;
+         }(),
+         Kind::None,
+         ""},
+        {"a folder only Windows sees, by its Joliet name",
+         kNative,
+         {"dosbox", "Sternenf\xE4nger", "S.EXE", ""},
+         nullptr,
+         {},
+         Kind::NotOnImage,
+         "Sternenf\xC3\xA4nger"},
+        {"a program missing from the plain tree",
+         kNative,
+         {"dosbox", "KROETE", "KROETE.EXE", ""},
+         nullptr,
+         {},
+         Kind::NotOnImage,
+         "KROETE\\KROETE.EXE"},
+        {"a folder DOS cannot enter by its name",
+         kNative,
+         {"dosbox", "longfoldername", "G.EXE", ""},
+         nullptr,
+         {},
+         Kind::DosBoxCannotTake,
+         ""},
+        {"no DOSBox",
+         kFlatpakTool,
+         {"dosbox", "KROETE", "KROETE.COM", ""},
+         nullptr,
+         {},
+         Kind::NoDosBox,
+         ""},
+        // The emulator the compilation keeps on the disc cannot be run from it.
+        {"the disc's own emulator folder is no DOSBox",
+         kOwn,
+         {"dosbox", "KROETE", "KROETE.COM", ""},
+         nullptr,
+         {},
+         Kind::NoDosBox,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InMemoryFiles host = DosBoxHost(c.ways);
+        if ((c.ways & kOwn) != 0) {
+            host.AddFile(std::string(kImage) + "/dosbox-0.74/dosbox",
+                         "\x7F"
+                         "ELF",
+                         true);
+        }
+        const ImageDosBoxPlan plan = PlanImageDosBoxStart(
+            host, PlainTree(), DosBoxImage{kImage, "", {}},
+            DosBoxStart{kImage, kImage, c.entry.path, c.entry.exe, c.entry.cmd}, kPath, kUser);
+        EXPECT_FALSE(plan.cue.has_value());
+        if (c.program == nullptr) {
+            EXPECT_FALSE(plan.plan.start.has_value());
+            EXPECT_EQ(plan.plan.cause.kind, c.problem);
+            EXPECT_EQ(plan.plan.cause.file, c.file);
+            EXPECT_EQ(plan.plan.problem, StartProblemText(plan.plan.cause));
+            continue;
+        }
+        ASSERT_TRUE(plan.plan.start.has_value()) << plan.plan.problem;
+        EXPECT_EQ(plan.plan.start->program, c.program);
+        EXPECT_EQ(plan.plan.start->arguments, c.arguments);
+        // Outside the image: nothing is ever written into it or beside it.
+        EXPECT_EQ(plan.plan.start->directory, "/home/anna/.cache/pelldrake");
+    }
+}
+
+TEST(PlanImageDosBoxStart, TellsWhatTheSnapCannotSeeOfTheImage) {
+    InMemoryFiles plain;
+    plain.AddFile("/media/cdrom/set.iso/KROETE/KROETE.COM", "\xB4\x09");
+    const ImageDosBoxPlan plan = PlanImageDosBoxStart(
+        DosBoxHost(kSnap), plain, DosBoxImage{"/media/cdrom/set.iso", "", {}},
+        DosBoxStart{"/media/cdrom/set.iso", "/media/cdrom/set.iso", "KROETE", "KROETE.COM", ""},
+        kPath, kUser);
+    ASSERT_TRUE(plan.plan.start.has_value()) << plan.plan.problem;
+    EXPECT_EQ(plan.plan.start->helperCause.kind, StartProblem::Kind::SnapCannotSee);
+    EXPECT_EQ(plan.plan.start->helperCause.file, "/media/cdrom/set.iso");
+}
+
+// A ripped disc: a data track and an audio track in one .bin beside its sheet.
+const char kCueAsRipped[] =
+    "FILE \"Thornquill.bin\" BINARY\r\n"
+    "  TRACK 01 MODE1/2352\r\n"
+    "    INDEX 01 00:00:00\r\n"
+    "  TRACK 02 AUDIO\r\n"
+    "    INDEX 00 00:10:00\r\n"
+    "    INDEX 01 00:12:00\r\n";
+
+TEST(CueSheetForDosBox, NamesTheTrackFilesWholeWhereDosBoxWouldNotFindThem) {
+    struct Case {
+        const char* name;
+        std::string cue;
+        std::vector<std::string> trackFiles;
+        std::optional<std::string> given;  // none: the sheet itself; "": none can be written
+    };
+    const std::string bin = "/srv/rips/Thornquill.bin";
+    const Case cases[] = {
+        {"the file beside the sheet as named", kCueAsRipped, {bin, bin}, std::nullopt},
+        {"the file named whole",
+         "FILE \"/srv/rips/Thornquill.bin\" BINARY\n  TRACK 01 MODE1/2048\n",
+         {bin},
+         std::nullopt},
+        {"the name in other case than the file",
+         "FILE \"THORNQUILL.BIN\" BINARY\r\n  TRACK 01 MODE1/2352\r\n    INDEX 01 00:00:00\r\n",
+         {bin},
+         "FILE \"/srv/rips/Thornquill.bin\" BINARY\r\n  TRACK 01 MODE1/2352\r\n"
+         "    INDEX 01 00:00:00\r\n"},
+        {"a path of the ripping machine, the other lines kept",
+         "REM made by a ripper\nfile C:\\rips\\thornquill.bin binary\n  TRACK 01 MODE1/2352\n"
+         "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    INDEX 01 00:12:00\n",
+         {bin, bin},
+         "REM made by a ripper\nFILE \"/srv/rips/Thornquill.bin\" binary\n  TRACK 01 MODE1/2352\n"
+         "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    INDEX 01 00:12:00\n"},
+        {"two files, one found in another case",
+         "FILE \"data.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n"
+         "FILE \"Track2.bin\" BINARY\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n",
+         {"/srv/rips/data.bin", "/srv/rips/TRACK2.BIN"},
+         "FILE \"/srv/rips/data.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n"
+         "FILE \"/srv/rips/TRACK2.BIN\" BINARY\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n"},
+        {"a double quote in the found path",
+         "FILE \"x.bin\" BINARY\n  TRACK 01 MODE1/2352\n",
+         {"/srv/say \"hi\"/x.bin"},
+         std::string()},
+        {"a line break in the found path",
+         "FILE \"x.bin\" BINARY\n  TRACK 01 MODE1/2352\n",
+         {"/srv/a\nb/x.bin"},
+         std::string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CueSheetForDosBox(c.cue, "/srv/rips/Thornquill.cue", c.trackFiles), c.given);
+    }
+}
+
+TEST(PlanImageDosBoxStart, GivesDosBoxACorrectedCueSheetFromTheCacheFolder) {
+    InMemoryFiles plain;
+    plain.AddFile("/srv/rips/Thornquill.cue/KROETE/KROETE.COM", "\xB4\x09");
+    const std::string wrongCase =
+        "FILE \"THORNQUILL.BIN\" BINARY\r\n  TRACK 01 MODE1/2352\r\n    INDEX 01 00:00:00\r\n";
+    struct Case {
+        const char* name;
+        std::string cue;
+        std::string mounted;
+        std::optional<std::string> written;
+    };
+    const Case cases[] = {
+        {"a sheet DOSBox reads as it is", kCueAsRipped, "/srv/rips/Thornquill.cue", std::nullopt},
+        {"a sheet naming its file in other case", wrongCase,
+         "/home/anna/.cache/pelldrake/Thornquill-ef93fdea4b1785e6.cue",
+         "FILE \"/srv/rips/Thornquill.bin\" BINARY\r\n  TRACK 01 MODE1/2352\r\n"
+         "    INDEX 01 00:00:00\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImageDosBoxPlan plan = PlanImageDosBoxStart(
+            DosBoxHost(kNative), plain,
+            DosBoxImage{"/srv/rips/Thornquill.cue",
+                        c.cue,
+                        {"/srv/rips/Thornquill.bin", "/srv/rips/Thornquill.bin"}},
+            DosBoxStart{"/srv/rips/Thornquill.cue", "/srv/rips/Thornquill.cue", "KROETE",
+                        "KROETE.COM", ""},
+            kPath, kUser);
+        ASSERT_TRUE(plan.plan.start.has_value()) << plan.plan.problem;
+        EXPECT_EQ(plan.plan.start->arguments[1], "imgmount D \"" + c.mounted + "\" -t iso");
+        ASSERT_EQ(plan.cue.has_value(), c.written.has_value());
+        if (plan.cue) {
+            EXPECT_EQ(plan.cue->path, c.mounted);
+            EXPECT_EQ(plan.cue->bytes, *c.written);
+        }
+    }
+}
+
+TEST(PlanImageCopyOut, CopiesTheGamesFolderOrTheManualAloneAndStartsOnTheCopy) {
+    const std::string root = "/srv/Thornquill.iso";
+    InMemoryFiles joliet;
+    joliet.AddFile(root + "/Sternenf\xC3\xA4nger/Sternenf\xC3\xA4nger.html", "<html>");
+    joliet.AddFile(root + "/Sternenf\xC3\xA4nger/bilder/titel.png", "PNG");
+    joliet.AddFile(root + "/Manuals/Handbuch.html", "<html>");
+    joliet.AddFile(root + "/Manuals/Anderes.pdf", "%PDF");
+    joliet.AddFile(root + "/Start.exe", "MZ");
+    struct Case {
+        const char* name;
+        StartCommand start;
+        const char* inImage;  // null: nothing is copied
+        const char* copy;
+        StartCommand onCopy;
+    };
+    const Case cases[] = {
+        {"a game's folder, found as Windows finds it",
+         ComposeDirectStart("STERNENF\xC4NGER", "sternenf\xE4nger.HTML", root, "-x"),
+         "Sternenf\xC3\xA4nger",
+         "/c/t-1-2/Sternenf\xC3\xA4nger",
+         {"/c/t-1-2/Sternenf\xC3\xA4nger/Sternenf\xC3\xA4nger.html",
+          "/c/t-1-2/Sternenf\xC3\xA4nger", "-x"}},
+        {"the manual's file alone",
+         ComposeManualStart("handbuch.html", root),
+         "Manuals/Handbuch.html",
+         "/c/t-1-2/Manuals/Handbuch.html",
+         {"/c/t-1-2/Manuals/Handbuch.html", "/c/t-1-2/Manuals", ""}},
+        {"a game on the disc's root folder",
+         ComposeDirectStart("", "start.exe", root, ""),
+         "",
+         "/c/t-1-2",
+         {"/c/t-1-2/Start.exe", "/c/t-1-2", ""}},
+        {"a file not on the disc",
+         ComposeDirectStart("Sternenf\xE4nger", "fehlt.html", root, ""),
+         nullptr,
+         "",
+         {}},
+        {"a manual not on the disc", ComposeManualStart("fehlt.pdf", root), nullptr, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<ImageCopyOut> copyOut = PlanImageCopyOut(joliet, root, c.start);
+        if (c.inImage == nullptr) {
+            EXPECT_FALSE(copyOut.has_value());
+            continue;
+        }
+        ASSERT_TRUE(copyOut.has_value());
+        EXPECT_EQ(copyOut->inImage, c.inImage);
+        const StartCommand onCopy = StartOnCopy(*copyOut, root, c.copy);
+        EXPECT_EQ(onCopy.file, c.onCopy.file);
+        EXPECT_EQ(onCopy.directory, c.onCopy.directory);
+        EXPECT_EQ(onCopy.parameters, c.onCopy.parameters);
+    }
+}
+
 }  // namespace
 }  // namespace pelldrake
