@@ -4,22 +4,28 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [FOLDER]
-Shows the games of the compilation in FOLDER (default: the current folder) and starts
-them directly or in DOSBox. Without FOLDER, where the current folder holds no
-Pelldrake.ini, asks for the compilation&apos;s folder.
+        <source>Usage: %1 [FOLDER | IMAGE]
+Shows the games of the compilation in FOLDER (default: the current folder) or
+on the disc IMAGE (an .iso, or a .cue with its .bin) and starts them directly
+or in DOSBox. Without either, where the current folder holds no Pelldrake.ini,
+asks for the compilation&apos;s folder or disc image.
 
   -h, --help     show this help and end
       --version  show the version and end
 </source>
-        <translation>Aufruf: %1 [ORDNER]
-Zeigt die Spiele der Sammlung in ORDNER (Vorgabe: der aktuelle Ordner) und startet
-sie direkt oder in DOSBox. Ohne ORDNER fragt es nach dem Ordner der Sammlung, wenn
-der aktuelle Ordner keine Pelldrake.ini enthält.
+        <translation>Aufruf: %1 [ORDNER | ABBILD]
+Zeigt die Spiele der Sammlung in ORDNER (Vorgabe: der aktuelle Ordner) oder auf
+dem Disc-ABBILD (eine .iso, oder eine .cue mit ihrer .bin) und startet sie direkt
+oder in DOSBox. Ohne beides fragt es nach dem Ordner oder Abbild der Sammlung,
+wenn der aktuelle Ordner keine Pelldrake.ini enthält.
 
   -h, --help     diese Hilfe anzeigen und beenden
       --version  die Version anzeigen und beenden
 </translation>
+    </message>
+    <message>
+        <source>cannot open the disc image &apos;%1&apos;: %2</source>
+        <translation>das Abbild »%1« kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
@@ -117,6 +123,14 @@ der aktuelle Ordner keine Pelldrake.ini enthält.
     <message>
         <source>The game cannot be started in DOSBox: its folder or command holds characters that DOSBox cannot take.</source>
         <translation>Das Spiel kann nicht in DOSBox gestartet werden: Sein Ordner oder Befehl enthält Zeichen, die DOSBox nicht annehmen kann.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not on the disc image as DOSBox reads it: DOSBox sees the disc&apos;s ISO 9660 names, 8.3 names in capitals.</source>
+        <translation>„%1“ ist nicht auf dem Abbild, wie DOSBox es liest: DOSBox sieht die ISO-9660-Namen der Disc, 8.3-Namen in Großbuchstaben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be started: it could not be copied out of the disc image. %2</source>
+        <translation>„%1“ kann nicht gestartet werden: Es konnte nicht aus dem Abbild kopiert werden. %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be started.</source>

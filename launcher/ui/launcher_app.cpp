@@ -1,15 +1,13 @@
 #include "ui/launcher_app.h"
 
-#include "host/ini_reader.h"
 #include "core/ini/launcher_keys.h"
 #include "ui/launcher_dialog.h"
 
 namespace pelldrake::ui {
 
 bool LauncherApp::InitInstance() {
-    IniReader reader;
-    reader.SetFile(keys::kIniFile);
-    const std::string name = reader.ReadString(keys::kName, keys::kSection);
+    const LauncherSource source = compilation ? *compilation : CurrentFolderSource();
+    const std::string name = source.read(keys::kName);
 
     // The lock is named by the compilation, so two compilations run side by side while a
     // second launcher of the same one is refused. It is held until the dialog has ended, also
@@ -26,7 +24,7 @@ bool LauncherApp::InitInstance() {
 
     platform::InitCommonControls();
     App::InitInstance();
-    LauncherDialog dialog(nullptr);
+    LauncherDialog dialog(nullptr, source);
     SetMainWindow(&dialog);
     dialog.DoModal();
     mutex.Close();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "ui/launcher_dialog.h"
 #include "ui/platform.h"
 
 namespace pelldrake::ui {
@@ -10,6 +13,13 @@ class LauncherApp : public App {
 public:
     // Always false: all the work happens inside, and no message loop follows.
     bool InitInstance() override;
+
+    // The compilation the launcher runs, where it is not the current directory's (a disc
+    // image); given before the start.
+    void SetCompilation(LauncherSource source) { compilation = std::move(source); }
+
+private:
+    std::optional<LauncherSource> compilation;
 };
 
 }  // namespace pelldrake::ui

@@ -4,14 +4,19 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 #include "core/files/host_path.h"
 #include "core/start/start_plan.h"
 #include "host/disk_files.h"
+#include "host/safe_write.h"
 #include "ui/platform.h"
 #include "ui/posix/dialog_thread_posix.h"
+#include "ui/posix/image_play_posix.h"
 #include "ui/posix/process_posix.h"
 #include "ui/posix/start_texts_posix.h"
 
@@ -27,6 +32,15 @@ constexpr std::chrono::seconds kHelperWatch(5);
 
 void Tell(const std::string& text) {
     ShowMessage(text, "Pelldrake", MessageIcon::Stop);
+}
+
+// The file each of the image's tracks lies in, in turn.
+std::vector<std::string> TrackFiles(const posix::PlayedImage& image) {
+    std::vector<std::string> files;
+    for (const DiscTrack& track : image.files->Tracks()) {
+        files.push_back(track.file);
+    }
+    return files;
 }
 
 // Waits aside for the watcher of a helper's start, so the dialog goes on meanwhile, and tells
@@ -57,12 +71,38 @@ Process CarryOut(const HostStartPlan& plan, Starter starter, bool emulator) {
     return std::move(started.process);
 }
 
-}  // namespace
+UserFolders TheUsersFolders() {
+    return UserFoldersFrom(std::getenv("HOME"), std::getenv("XDG_CACHE_HOME"));
+}
 
-Process ShellOpen(const StartCommand& start) {
+// Whether path, composed the Windows way, lies below the image's root.
+bool BelowImage(const posix::PlayedImage& image, const std::string& path) {
+    return ComponentsBelow(image.Root(), ResolveHostPath(*image.files, path)).has_value();
+}
+
+// The copy in the cache folder of what lies at inImage below the image's root, made or reused.
+std::optional<std::string> CopyOutOfImage(const posix::PlayedImage& image,
+                                          const std::string& inImage, const std::string& cache,
+                                          const CopyProgress& progress, std::string* why) {
+    static_cast<void>(image);
+    static_cast<void>(inImage);
+    static_cast<void>(cache);
+    static_cast<void>(progress);
+    *why = "Files cannot be copied out of a disc image yet.";
+    return std::nullopt;
+}
+
+// About how many bytes the copy of inImage takes.
+std::uint64_t BytesToCopy(const posix::PlayedImage& image, const std::string& inImage) {
+    static_cast<void>(image);
+    static_cast<void>(inImage);
+    return 0;
+}
+
+Process RunDetached(const HostStartPlan& plan) {
     // A started program is not ours to wait for: it runs detached.
     return CarryOut(
-        PlanShellOpen(DiskFiles(), start, std::getenv("PATH")),
+        plan,
         [](const HostStart& run) {
             return posix::StartDetached(
                 run.program, run.arguments, run.directory,
@@ -71,13 +111,83 @@ Process ShellOpen(const StartCommand& start) {
         false);
 }
 
+// A direct start from the image: what it needs is copied out into the cache folder first (the
+// game's folder, or the manual), then started there as from a folder.
+Process ShellOpenFromImage(const posix::PlayedImage& image, const StartCommand& start) {
+    const std::optional<ImageCopyOut> copyOut =
+        PlanImageCopyOut(*image.files, image.Root(), start);
+    if (!copyOut) {
+        // Not on the disc: planned as it stands, the start tells what is missing.
+        return RunDetached(PlanShellOpen(*image.files, start, std::getenv("PATH")));
+    }
+    const UserFolders user = TheUsersFolders();
+    std::string why;
+    const std::optional<std::string> copy = posix::CopyWithProgress(
+        BytesToCopy(image, copyOut->inImage),
+        [&](const CopyProgress& progress, std::string* copyWhy) {
+            return CopyOutOfImage(image, copyOut->inImage, user.cache, progress, copyWhy);
+        },
+        &why);
+    if (!copy) {
+        Tell(posix::ImageCopyFailedMessage(HostPathText(copyOut->start.file), why));
+        return Process();
+    }
+    return RunDetached(
+        PlanShellOpen(DiskFiles(), StartOnCopy(*copyOut, image.Root(), *copy), std::getenv("PATH")));
+}
+
+// Makes ready what a DOSBox start from the image needs on the disk: its working folder in the
+// cache, and a corrected cue sheet there. A plan whose start cannot be made ready is told as
+// such.
+HostStartPlan ReadyImageStart(ImageDosBoxPlan planned) {
+    if (!planned.plan.start) {
+        return std::move(planned.plan);
+    }
+    const std::string& folder = planned.plan.start->directory;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    std::string failure;
+    if (!std::filesystem::is_directory(folder, ignored)) {
+        failure = folder;
+    } else if (planned.cue) {
+        const FileWrite written = ReplaceFile(planned.cue->path, planned.cue->bytes);
+        if (!written.InPlace()) {
+            failure = written.why;
+        }
+    }
+    if (!failure.empty()) {
+        StartProblem cause;
+        cause.kind = StartProblem::Kind::CannotStart;
+        cause.file = HostPathText(failure);
+        return HostStartPlan{std::nullopt, StartProblemText(cause), cause};
+    }
+    return std::move(planned.plan);
+}
+
+}  // namespace
+
+Process ShellOpen(const StartCommand& start) {
+    const posix::PlayedImage* image = posix::ImageInPlay();
+    if (image != nullptr && BelowImage(*image, start.directory)) {
+        return ShellOpenFromImage(*image, start);
+    }
+    return RunDetached(PlanShellOpen(DiskFiles(), start, std::getenv("PATH")));
+}
+
 Process StartDosBox(const DosBoxStart& start) {
+    const posix::PlayedImage* image = posix::ImageInPlay();
+    const HostStartPlan plan =
+        image != nullptr && start.baseDir == image->Root()
+            ? ReadyImageStart(PlanImageDosBoxStart(
+                  DiskFiles(), *image->plain,
+                  DosBoxImage{image->Root(), image->cueText, TrackFiles(*image)}, start,
+                  std::getenv("PATH"), TheUsersFolders()))
+            : PlanDosBoxStart(DiskFiles(), start, std::getenv("PATH"), TheUsersFolders());
     // The emulator is our child: the launcher waits for it. One that may not see the game (the
     // Snap's, confined) fails to mount it and ends at once, whatever its status says: then the
     // user is told why, once the launcher is back.
     return CarryOut(
-        PlanDosBoxStart(DiskFiles(), start, std::getenv("PATH"),
-                        UserFoldersFrom(std::getenv("HOME"), std::getenv("XDG_CACHE_HOME"))),
+        plan,
         [](const HostStart& run) {
             posix::QuickEnd quickEnd;
             if (run.helperCause.kind != StartProblem::Kind::None) {

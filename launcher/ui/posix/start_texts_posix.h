@@ -16,4 +16,7 @@ std::string StartProblemMessage(const StartProblem& problem);
 // a message shows it.
 std::string StartRefusedMessage(bool emulator, const std::string& file, const std::string& reason);
 
+// The message of a direct start from a disc image whose copy failed or was cancelled, for why.
+std::string ImageCopyFailedMessage(const std::string& file, const std::string& why);
+
 }  // namespace pelldrake::ui::posix

@@ -36,12 +36,14 @@ std::string LauncherUsageText(const std::string& command) {
         Translate(
             kContext,
             QT_TRANSLATE_NOOP("CommandLine",
-                              "Usage: %1 [FOLDER]\n"
+                              "Usage: %1 [FOLDER | IMAGE]\n"
                               "Shows the games of the compilation in FOLDER (default: the current "
-                              "folder) and starts\n"
-                              "them directly or in DOSBox. Without FOLDER, where the current "
-                              "folder holds no\n"
-                              "Pelldrake.ini, asks for the compilation's folder.\n"
+                              "folder) or\n"
+                              "on the disc IMAGE (an .iso, or a .cue with its .bin) and starts "
+                              "them directly\n"
+                              "or in DOSBox. Without either, where the current folder holds no "
+                              "Pelldrake.ini,\n"
+                              "asks for the compilation's folder or disc image.\n"
                               "\n"
                               "  -h, --help     show this help and end\n"
                               "      --version  show the version and end\n")),
@@ -74,6 +76,12 @@ std::string NoCompilationText(const std::string& folder) {
     return WithBytes(
         Translate(kContext, QT_TRANSLATE_NOOP("CommandLine", "there is no Pelldrake.ini in '%1'")),
         {folder});
+}
+
+std::string ImageRefusedText(const std::string& path, const std::string& why) {
+    return WithBytes(Translate(kContext, QT_TRANSLATE_NOOP("CommandLine",
+                                                           "cannot open the disc image '%1': %2")),
+                     {path, why});
 }
 
 }  // namespace pelldrake::ui::qt

@@ -22,4 +22,7 @@ std::string FolderRefusedText(const std::string& folder, const std::string& reas
 // The folder holds no compilation.
 std::string NoCompilationText(const std::string& folder);
 
+// Why the disc image at path cannot be opened, for why (the reader's words).
+std::string ImageRefusedText(const std::string& path, const std::string& why);
+
 }  // namespace pelldrake::ui::qt

@@ -1,6 +1,6 @@
 #pragma once
 
-// The folder chooser of a launcher started without a compilation, as from the desktop's menu.
+// The chooser of a launcher started without a compilation, as from the desktop's menu.
 
 #include <functional>
 #include <optional>
@@ -8,9 +8,10 @@
 
 namespace pelldrake::ui::qt {
 
-// Asks for the compilation's folder, starting at startFolder, until the user picks one that
-// holdsCompilation accepts or cancels; a folder it refuses is named in a short note and the
-// chooser comes again. The chosen folder as the file system names it, or none.
+// Asks for the compilation's folder or disc image (.iso, .cue, .bin), starting at startFolder,
+// until the user picks one that holdsCompilation accepts or cancels; one it refuses is named in
+// a short note and the chooser comes again. The chosen folder or image as the file system names
+// it, or none.
 std::optional<std::string> ChooseCompilationFolder(
     const std::string& startFolder, const std::function<bool(const std::string&)>& holdsCompilation);
 

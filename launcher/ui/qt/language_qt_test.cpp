@@ -194,7 +194,7 @@ TEST(StartTexts, AreInEnglishWhatTheStartPlansSay) {
     using Opened = StartProblem::Opened;
     std::vector<StartProblem> problems;
     for (Kind kind : {Kind::FileMissing, Kind::UnreadableParameters, Kind::NoWine, Kind::NoOpener,
-                      Kind::NoDosBox, Kind::DosBoxCannotTake, Kind::SnapCannotSee,
+                      Kind::NoDosBox, Kind::DosBoxCannotTake, Kind::NotOnImage, Kind::SnapCannotSee,
                       Kind::CannotStart, Kind::WineFailed}) {
         StartProblem problem;
         problem.kind = kind;

@@ -1,6 +1,7 @@
 // The Linux launcher's entry: the command line, the compilation's folder made the working
-// directory (named, or chosen where the current folder holds none), then the application
-// object's start routine, as the launcher runs when started inside the compilation.
+// directory (named, or chosen where the current folder holds none) or its disc image opened,
+// then the application object's start routine, as the launcher runs when started inside the
+// compilation.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,11 @@
 #include "host/base_directory.h"
 #include "host/disk_files.h"
 #include "ui/launcher_app.h"
+#include "ui/posix/image_play_posix.h"
 #include "ui/qt/command_line_texts_qt.h"
 #include "ui/qt/compilation_chooser_qt.h"
 #include "ui/qt/display_guard_qt.h"
+#include "ui/qt/image_source_qt.h"
 #include "ui/qt/translations_qt.h"
 
 namespace {
@@ -32,6 +35,37 @@ bool OpenFolder(const std::string& folder) {
     std::fprintf(stderr, "%s: %s\n", kCommand,
                  pelldrake::ui::qt::FolderRefusedText(folder, refusal->systemText).c_str());
     return false;
+}
+
+// Whether path names a file, and so a disc image, rather than a folder.
+bool IsImage(const std::string& path) {
+    return pelldrake::DiskFiles().Kind(path) == pelldrake::EntryKind::File;
+}
+
+// Plays the compilation on the disc image at path; false, having said why, where it cannot.
+bool OpenImage(const std::string& path) {
+    std::string why;
+    std::shared_ptr<const pelldrake::ui::posix::PlayedImage> image =
+        pelldrake::ui::posix::OpenPlayedImage(path, &why);
+    if (!image) {
+        std::fprintf(stderr, "%s: %s\n", kCommand,
+                     pelldrake::ui::qt::ImageRefusedText(path, why).c_str());
+        return false;
+    }
+    // A disc of something else: an empty launcher would not say so.
+    if (!image->ini) {
+        std::fprintf(stderr, "%s: %s\n", kCommand,
+                     pelldrake::ui::qt::NoCompilationText(path).c_str());
+        return false;
+    }
+    pelldrake::ui::posix::PlayFromImage(image);
+    theApp.SetCompilation(pelldrake::ui::qt::ImageSource(image));
+    return true;
+}
+
+// Opens the compilation chosen or named: its folder, or its disc image.
+bool OpenCompilation(const std::string& path) {
+    return IsImage(path) ? OpenImage(path) : OpenFolder(path);
 }
 
 }  // namespace
@@ -58,16 +92,22 @@ int main(int argc, char** argv) {
         case LauncherArguments::Action::Run:
             break;
     }
-    const auto holdsCompilation = [](const std::string& folder) {
-        return pelldrake::HoldsLauncherIni(pelldrake::DiskFiles(), folder);
+    const auto holdsCompilation = [](const std::string& path) {
+        if (IsImage(path)) {
+            std::string why;
+            const auto image = pelldrake::ui::posix::OpenPlayedImage(path, &why);
+            return image && image->ini;
+        }
+        return pelldrake::HoldsLauncherIni(pelldrake::DiskFiles(), path);
     };
-    // The named folder is the compilation, whatever the desktop or the shell started us in.
+    // The named folder or image is the compilation, whatever the desktop or the shell started us
+    // in.
     if (arguments.folder) {
-        if (!OpenFolder(*arguments.folder)) {
+        if (!OpenCompilation(*arguments.folder)) {
             return 2;
         }
         // A disc not yet mounted, or the wrong folder: an empty launcher would not say so.
-        if (!holdsCompilation(".")) {
+        if (!IsImage(*arguments.folder) && !holdsCompilation(".")) {
             std::fprintf(stderr, "%s: %s\n", kCommand,
                          pelldrake::ui::qt::NoCompilationText(*arguments.folder).c_str());
             return 2;
@@ -91,7 +131,7 @@ int main(int argc, char** argv) {
         if (!chosen) {
             return 0;
         }
-        if (!OpenFolder(*chosen)) {
+        if (!OpenCompilation(*chosen)) {
             return 2;
         }
     }

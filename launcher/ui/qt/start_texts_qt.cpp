@@ -109,6 +109,12 @@ QString Message(const StartProblem& problem) {
             return Tr(QT_TRANSLATE_NOOP("StartProblem",
                                         "The game cannot be started in DOSBox: its folder or "
                                         "command holds characters that DOSBox cannot take."));
+        case Kind::NotOnImage:
+            return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                        "\"%1\" is not on the disc image as DOSBox reads it: "
+                                        "DOSBox sees the disc's ISO 9660 names, 8.3 names in "
+                                        "capitals."))
+                .arg(file);
         case Kind::SnapCannotSee:
             return Tr(QT_TRANSLATE_NOOP(
                           "StartProblem",
@@ -143,6 +149,14 @@ std::string StartRefusedMessage(bool emulator, const std::string& file, const st
             ? Tr(QT_TRANSLATE_NOOP("StartProblem", "DOSBox (\"%1\") could not be started: %2."))
             : Tr(QT_TRANSLATE_NOOP("StartProblem", "\"%1\" could not be started: %2."));
     return text.arg(Shown(file), QString::fromLocal8Bit(reason)).toStdString();
+}
+
+std::string ImageCopyFailedMessage(const std::string& file, const std::string& why) {
+    return Tr(QT_TRANSLATE_NOOP("StartProblem",
+                                "\"%1\" cannot be started: it could not be copied out of the "
+                                "disc image. %2"))
+        .arg(Shown(file), Shown(why))
+        .toStdString();
 }
 
 }  // namespace pelldrake::ui::posix

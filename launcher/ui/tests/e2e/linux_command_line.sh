@@ -34,19 +34,20 @@ expect() {
     fi
 }
 
-expect 0 stdout '^Usage: pelldrake \[FOLDER\]' -- --help
-expect 0 stdout '^Usage: pelldrake \[FOLDER\]' -- -h
+expect 0 stdout '^Usage: pelldrake \[FOLDER | IMAGE\]' -- --help
+expect 0 stdout '^Usage: pelldrake \[FOLDER | IMAGE\]' -- -h
 expect 0 stdout '^pelldrake [0-9][0-9.]*$' -- --version
 expect 2 stderr "unknown option '--bogus'" -- --bogus
 expect 2 stderr 'only one folder' -- "$work" "$work"
 expect 2 stderr "cannot open the folder '$work/missing'" -- "$work/missing"
-expect 2 stderr "cannot open the folder '$work/a file'" -- "$work/a file"
+# A file is taken for a disc image, and one of no kind Pelldrake reads is refused as such.
+expect 2 stderr "^pelldrake: cannot open the disc image '$work/a file': a file: Pelldrake reads .iso images and .cue sheets with their .bin files$" -1 "$work/a file"
 expect 2 stderr "^pelldrake: there is no Pelldrake.ini in '$work'$" -1 "$work"
 expect 2 stderr '^pelldrake: no display: neither DISPLAY nor WAYLAND_DISPLAY is set$' -1 "$work/disc"
 
 
 language=(LANGUAGE=de)
-expect 0 stdout '^Aufruf: pelldrake \[ORDNER\]' -- --help
+expect 0 stdout '^Aufruf: pelldrake \[ORDNER | ABBILD\]' -- --help
 expect 0 stdout '^      --version  die Version anzeigen und beenden$' -- --help
 expect 2 stderr "^pelldrake: unbekannte Option »--bogus«$" -- --bogus
 expect 2 stderr '^pelldrake: es kann nur ein Ordner angegeben werden$' -- "$work" "$work"
@@ -55,12 +56,12 @@ expect 2 stderr "^pelldrake: in »$work« gibt es keine Pelldrake.ini$" -1 "$wor
 expect 2 stderr '^pelldrake: keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt$' -1 "$work/disc"
 # Qt reads the language from the locale's variables too, a locale generated or not.
 language=(LC_ALL=de_DE.UTF-8)
-expect 0 stdout '^Aufruf: pelldrake \[ORDNER\]' -- --help
+expect 0 stdout '^Aufruf: pelldrake \[ORDNER | ABBILD\]' -- --help
 language=(LANG=de_AT.UTF-8)
 expect 2 stderr "^pelldrake: in »$work« gibt es keine Pelldrake.ini$" -1 "$work"
 # A user who puts English before German gets English.
 language=(LANGUAGE=en:de LANG=de_DE.UTF-8)
-expect 0 stdout '^Usage: pelldrake \[FOLDER\]' -- --help
+expect 0 stdout '^Usage: pelldrake \[FOLDER | IMAGE\]' -- --help
 # A language without a catalogue gets English.
 language=(LANGUAGE=fr LANG=fr_FR.UTF-8)
 expect 2 stderr "^pelldrake: there is no Pelldrake.ini in '$work'$" -1 "$work"
