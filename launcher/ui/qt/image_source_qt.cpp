@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "core/ini/launcher_values.h"
 #include "ui/qt/embedded_dialog_qt.h"
@@ -10,10 +9,13 @@
 namespace pelldrake::ui::qt {
 
 LauncherSource ImageSource(std::shared_ptr<const posix::PlayedImage> image) {
-    KeyReader read = LauncherSectionIn(image->ini.value_or(std::string()));
     return LauncherSource{
         [image]() -> std::optional<std::string> { return image->Root(); },
-        std::move(read),
+        // The section reader reads the bytes it is given where they lie: the image's own.
+        [image](const std::string& key) {
+            static const std::string none;
+            return LauncherSectionIn(image->ini ? *image->ini : none)(key);
+        },
         [image](Bitmap& bitmap) { LoadBitmapBytes(bitmap, image->picture); },
     };
 }
