@@ -12,7 +12,7 @@
 #   --audio-seconds  the audio track's length; 0 leaves it out: data track only (default: 4)
 set -euo pipefail
 
-name=set
+name="set"
 volid=PELLDRAKE
 audio_seconds=4
 while [ $# -gt 2 ]; do
