@@ -57,6 +57,11 @@ changelog=$(gzip -dc "$work/tree/usr/share/doc/pelldrake/changelog.Debian.gz")
 for entry in pelldrake pelldrake-studio; do
     desktop-file-validate "$work/tree/usr/share/applications/$entry.desktop"
 done
+# The launcher opens a disc image the desktop hands it, as well as a folder.
+launcher_entry="$work/tree/usr/share/applications/pelldrake.desktop"
+grep -qx 'Exec=pelldrake %f' "$launcher_entry" || fail "the launcher's entry takes no file"
+grep -qx 'MimeType=application/x-cd-image;application/x-iso9660-image;application/x-cue;' \
+    "$launcher_entry" || fail "the launcher's entry lists not the disc images' types"
 # appstreamcli validate on each metainfo file, and also: each is named after its id, and the
 # desktop entry each launches is in the package.
 appstreamcli validate-tree --no-net "$work/tree"
