@@ -49,8 +49,8 @@ const PlayedImage* ImageInPlay();
 // A copy in the cache folder of what lies at inImage below the image's root (a folder with all
 // it holds, or a file), made during copy's progress and reused at the next start; its path, or
 // none, with why, where it could not be made or was cancelled.
-using ImageCopier = std::function<std::optional<std::string>(const CopyProgress& progress,
-                                                             std::string* why)>;
+using ImageCopier =
+    std::function<std::optional<std::string>(const CopyProgress& progress, std::string* why)>;
 
 // Runs copy, whose bytes are about total, with its progress shown in a window with Cancel where
 // it takes long; defined by the window backend. What copy gives.

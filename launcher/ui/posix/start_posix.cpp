@@ -114,8 +114,7 @@ Process RunDetached(const HostStartPlan& plan) {
 // A direct start from the image: what it needs is copied out into the cache folder first (the
 // game's folder, or the manual), then started there as from a folder.
 Process ShellOpenFromImage(const posix::PlayedImage& image, const StartCommand& start) {
-    const std::optional<ImageCopyOut> copyOut =
-        PlanImageCopyOut(*image.files, image.Root(), start);
+    const std::optional<ImageCopyOut> copyOut = PlanImageCopyOut(*image.files, image.Root(), start);
     if (!copyOut) {
         // Not on the disc: planned as it stands, the start tells what is missing.
         return RunDetached(PlanShellOpen(*image.files, start, std::getenv("PATH")));
@@ -132,8 +131,8 @@ Process ShellOpenFromImage(const posix::PlayedImage& image, const StartCommand& 
         Tell(posix::ImageCopyFailedMessage(HostPathText(copyOut->start.file), why));
         return Process();
     }
-    return RunDetached(
-        PlanShellOpen(DiskFiles(), StartOnCopy(*copyOut, image.Root(), *copy), std::getenv("PATH")));
+    return RunDetached(PlanShellOpen(DiskFiles(), StartOnCopy(*copyOut, image.Root(), *copy),
+                                     std::getenv("PATH")));
 }
 
 // Makes ready what a DOSBox start from the image needs on the disk: its working folder in the

@@ -13,6 +13,7 @@ namespace pelldrake::ui::qt {
 // a short note and the chooser comes again. The chosen folder or image as the file system names
 // it, or none.
 std::optional<std::string> ChooseCompilationFolder(
-    const std::string& startFolder, const std::function<bool(const std::string&)>& holdsCompilation);
+    const std::string& startFolder,
+    const std::function<bool(const std::string&)>& holdsCompilation);
 
 }  // namespace pelldrake::ui::qt

@@ -32,8 +32,8 @@ std::optional<std::string> CopyWithProgress(std::uint64_t total, const ImageCopi
         [&](std::uint64_t done, std::uint64_t all) {
             const std::uint64_t whole = all != 0 ? all : total;
             if (whole != 0) {
-                progress.setValue(static_cast<int>(
-                    std::min<std::uint64_t>(kSteps, done * kSteps / std::max<std::uint64_t>(whole, 1))));
+                progress.setValue(static_cast<int>(std::min<std::uint64_t>(
+                    kSteps, done * kSteps / std::max<std::uint64_t>(whole, 1))));
             }
             // The window shows once the copy has taken long; clicks on the launcher meanwhile
             // would start a second copy inside this one.
