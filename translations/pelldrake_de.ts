@@ -47,16 +47,24 @@ wenn der aktuelle Ordner keine Pelldrake.ini enthält.
 <context>
     <name>CompilationChooser</name>
     <message>
-        <source>Pelldrake: the compilation&apos;s folder</source>
-        <translation>Pelldrake: Ordner der Sammlung</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
         <source>There is no Pelldrake.ini in &quot;%1&quot;. Choose the folder of a compilation: the one that holds Pelldrake.ini.</source>
         <translation>In „%1“ gibt es keine Pelldrake.ini. Wählen Sie den Ordner einer Sammlung: den, der die Pelldrake.ini enthält.</translation>
+    </message>
+    <message>
+        <source>Pelldrake: the compilation&apos;s folder or disc image</source>
+        <translation>Pelldrake: Ordner oder Abbild der Sammlung</translation>
+    </message>
+    <message>
+        <source>Disc images (*.iso *.cue *.bin)</source>
+        <translation>Disc-Abbilder (*.iso *.cue *.bin)</translation>
+    </message>
+    <message>
+        <source>There is no Pelldrake.ini on &quot;%1&quot;, or the disc image cannot be read. Choose the disc image of a compilation, or its folder: the one that holds Pelldrake.ini.</source>
+        <translation>Auf „%1“ gibt es keine Pelldrake.ini, oder das Abbild kann nicht gelesen werden. Wählen Sie das Abbild einer Sammlung oder ihren Ordner: den, der die Pelldrake.ini enthält.</translation>
     </message>
 </context>
 <context>
@@ -68,6 +76,21 @@ wenn der aktuelle Ordner keine Pelldrake.ini enthält.
     <message>
         <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCopy</name>
+    <message>
+        <source>Copying the game from the disc image...</source>
+        <translation>Das Spiel wird aus dem Abbild kopiert …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled.</source>
+        <translation>Das Kopieren wurde abgebrochen.</translation>
     </message>
 </context>
 <context>

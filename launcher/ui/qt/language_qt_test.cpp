@@ -142,8 +142,9 @@ TEST(LauncherLanguage, TheChooserAndQtsOwnButtonsSpeakTheDesktopsLanguage) {
         compilation.Root().string(),
         [](const std::string& folder) { return HoldsLauncherIni(DiskFiles(), folder); });
     EXPECT_EQ(chosen, std::nullopt);
-    EXPECT_EQ(title.toStdString(), InTestLanguage({"Pelldrake: the compilation's folder",
-                                                   "Pelldrake: Ordner der Sammlung"}));
+    EXPECT_EQ(title.toStdString(),
+              InTestLanguage({"Pelldrake: the compilation's folder or disc image",
+                              "Pelldrake: Ordner oder Abbild der Sammlung"}));
     EXPECT_EQ(open.toStdString(), InTestLanguage({"Open",
                                                   "\xC3\x96"
                                                   "ffnen"}));
@@ -173,11 +174,18 @@ TEST(LauncherLanguage, TheCommandLineIsAnsweredInTheDesktopsLanguage) {
         qt::NoCompilationText("/media/Spiele f\xFCr %2"),
         InTestLanguage({"there is no Pelldrake.ini in '/media/Spiele f\xFCr %2'",
                         "in \xC2\xBB/media/Spiele f\xFCr %2\xC2\xAB gibt es keine Pelldrake.ini"}));
+    // So does an image's, and the reader's words stay as they are.
+    EXPECT_EQ(qt::ImageRefusedText("/media/Spiele f\xFCr %2.chd", "x.chd: not read"),
+              InTestLanguage({"cannot open the disc image '/media/Spiele f\xFCr %2.chd': x.chd: "
+                              "not read",
+                              "das Abbild \xC2\xBB/media/Spiele f\xFCr %2.chd\xC2\xAB kann nicht "
+                              "ge\xC3\xB6"
+                              "ffnet werden: x.chd: not read"}));
     const std::string usage = qt::LauncherUsageText("pelldrake");
-    EXPECT_EQ(
-        usage.rfind(InTestLanguage({"Usage: pelldrake [FOLDER]\n", "Aufruf: pelldrake [ORDNER]\n"}),
-                    0),
-        0u)
+    EXPECT_EQ(usage.rfind(InTestLanguage({"Usage: pelldrake [FOLDER | IMAGE]\n",
+                                          "Aufruf: pelldrake [ORDNER | ABBILD]\n"}),
+                          0),
+              0u)
         << usage;
     for (const char* option : {"-h, --help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
