@@ -84,8 +84,8 @@ import -window "$window" "$work/from-folder.png"
 xdotool windowfocus --sync "$window" key Escape
 wait_for_exit "$launcher" || fail "the launcher did not end"
 start_launcher "$iso"
-[ -z "$shots" ] || screenshot "$shots/linux-launcher-image.png"
 import -window "$window" "$work/from-image.png"
+[ -z "$shots" ] || cp "$work/from-image.png" "$shots/screenshot-linux-image.png"
 differing=$(compare -metric AE "$work/from-image.png" "$work/from-folder.png" null: 2>&1 || true)
 [ "$differing" = 0 ] || fail "the window on the image differs from the one on the folder in $differing pixels"
 convert "$work/from-image.png" -crop 401x473+207+11 +repage "$work/frame.png"
