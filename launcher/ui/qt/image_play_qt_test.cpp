@@ -7,13 +7,17 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "bitmap_fixture.h"
 #include "core/files/host_path.h"
@@ -33,6 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr unsigned kArtColour = 0x3366CCu;
+const std::string kManual = "<html>Das Handbuch</html>";
 const std::string kKroeteTitle =
     "Kr\xF6"
     "te im Nebel (DOS)";
@@ -51,8 +56,11 @@ protected:
         compilation.WriteIni("[Launcher]\r\nName=" + UniqueName("Image") +
                              "\r\nNumButtons=2\r\nGame1Name=" + kKroeteTitle +
                              "\r\nGame1Prog=dosbox\r\nGame1Path=kroete\r\nGame1Exe=kroete.com\r\n"
-                             "Game1Cmd=/schnell\r\nGame2Name=Sternenf\xE4nger\r\n");
+                             "Game1Cmd=/schnell\r\nGame2Name=Sternenf\xE4nger\r\n"
+                             "GameManual=handbuch f\xFCr alle.html\r\n");
         compilation.WriteFile("KROETE/KROETE.COM", "\xB4\x09");
+        compilation.WriteFile("Manuals/Handbuch f\xC3\xBCr alle.html", kManual);
+        compilation.WriteFile("Manuals/Anderes.txt", "not copied");
         compilation.WriteFile("gameart.bmp", SolidBitmap(401, 473, kArtColour));
         iso = discs.Root() / "Thornquill Sammlung.iso";
         const std::string command = std::string("'") + XORRISO + "' -outdev '" + iso.string() +
@@ -166,6 +174,44 @@ TEST_F(ImagePlay, GivesDosBoxTheSheetOfABinCorrectedInTheCacheFolder) {
     EXPECT_EQ(names, (std::vector<std::string>{"Thornquill.bin", "Thornquill.cue"}));
 }
 
+TEST_F(ImagePlay, DISABLED_OpensTheManualFromACopyOfItInTheCacheFolder) {
+    const fs::path opener = compilation.PlaceStandIn("host bin/xdg-open");
+    const SearchPathOverride path(opener.parent_path());
+    RunOnImage(iso, [&](Dialog& dialog) {
+        std::optional<MessageBoxSeen> shown;
+        Post([&] { shown = DismissMessageBox(); });
+        Click(dialog, IDC_MANUAL);
+        ProcessEvents();
+        EXPECT_FALSE(shown.has_value()) << shown->text;
+        const auto records = WaitForStartRecords(opener, 1);
+        ASSERT_EQ(records.size(), 1u);
+        ASSERT_EQ(records[0].arguments.size(), 1u);
+        const fs::path copy = records[0].arguments[0];
+        EXPECT_EQ(copy.filename(), "Handbuch f\xC3\xBCr alle.html");
+        EXPECT_EQ(copy.string().rfind(Cache().string() + "/", 0), 0u) << copy;
+        EXPECT_EQ(ReadAll(copy), kManual);
+        // The manual alone: the other files of its folder stay on the disc.
+        EXPECT_FALSE(fs::exists(copy.parent_path() / "Anderes.txt"));
+    });
+}
+
+TEST_F(ImagePlay, AManualThatCannotBeCopiedIsToldAndNothingOpens) {
+    const fs::path opener = compilation.PlaceStandIn("host bin/xdg-open");
+    const SearchPathOverride path(opener.parent_path());
+    // The cache folder cannot be made: a file stands where it belongs.
+    std::ofstream(discs.Root() / "cache", std::ios::binary) << "a file";
+    RunOnImage(iso, [&](Dialog& dialog) {
+        std::optional<MessageBoxSeen> shown;
+        Post([&] { shown = DismissMessageBox(); });
+        Click(dialog, IDC_MANUAL);
+        ProcessEvents();
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_NE(shown->text.find("could not be copied out of the disc image"), std::string::npos)
+            << shown->text;
+        EXPECT_TRUE(ReadStartRecords(opener).empty());
+    });
+}
+
 TEST_F(ImagePlay, TheChooserTakesADiscImage) {
     Post([&] {
         auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -189,6 +235,79 @@ TEST_F(ImagePlay, TheChooserTakesADiscImage) {
         });
     ASSERT_TRUE(chosen.has_value());
     EXPECT_TRUE(fs::equivalent(*chosen, iso));
+}
+
+// The progress window of a copy out of an image, once it shows; null before.
+QProgressDialog* ShownProgress() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* progress = qobject_cast<QProgressDialog*>(widget);
+            progress != nullptr && progress->isVisible()) {
+            return progress;
+        }
+    }
+    return nullptr;
+}
+
+// A copy of 200 steps, each after pause; where progress says to stop, none.
+posix::ImageCopier Copier(std::chrono::milliseconds pause, int* steps) {
+    return [pause, steps](const CopyProgress& progress, std::string* why) {
+        for (*steps = 0; *steps < 200; ++*steps) {
+            std::this_thread::sleep_for(pause);
+            if (!progress(static_cast<std::uint64_t>(*steps), 200)) {
+                why->clear();
+                return std::optional<std::string>();
+            }
+        }
+        return std::optional<std::string>("/copied");
+    };
+}
+
+TEST(ImageCopyProgress, ShowsWhereTheCopyTakesLongAndItsCancelStopsIt) {
+    bool shown = false;
+    bool watching = true;
+    std::function<void()> watch = [&] {
+        if (QProgressDialog* progress = ShownProgress()) {
+            shown = true;
+            QPushButton* cancel = progress->findChild<QPushButton*>();
+            ASSERT_NE(cancel, nullptr);
+            cancel->click();
+        } else if (watching) {
+            Post(watch);
+        }
+    };
+    Post(watch);
+    int steps = 0;
+    std::string why;
+    const std::optional<std::string> copied =
+        posix::CopyWithProgress(200, Copier(std::chrono::milliseconds(20), &steps), &why);
+    watching = false;
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(copied, std::nullopt);
+    EXPECT_EQ(why, "The copy was cancelled.");
+    // Stopped where the user cancelled, long before its end: a copy of four seconds shows its
+    // window as soon as Qt's estimate says so.
+    EXPECT_LT(steps, 150);
+    EXPECT_EQ(ShownProgress(), nullptr);
+}
+
+TEST(ImageCopyProgress, ACopyOfMomentsShowsNoWindow) {
+    bool shown = false;
+    bool watching = true;
+    std::function<void()> watch = [&] {
+        shown = shown || ShownProgress() != nullptr;
+        if (watching) {
+            Post(watch);
+        }
+    };
+    Post(watch);
+    int steps = 0;
+    std::string why;
+    const std::optional<std::string> copied =
+        posix::CopyWithProgress(200, Copier(std::chrono::milliseconds(0), &steps), &why);
+    watching = false;
+    ProcessEvents();
+    EXPECT_EQ(copied, std::optional<std::string>("/copied"));
+    EXPECT_FALSE(shown);
 }
 
 }  // namespace

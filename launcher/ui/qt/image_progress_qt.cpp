@@ -12,7 +12,7 @@ namespace pelldrake::ui::posix {
 namespace {
 
 constexpr int kSteps = 1000;
-// A copy that ends sooner shows no window at all.
+// A copy that Qt's estimate from its first progress says ends sooner shows no window at all.
 constexpr int kShownAfterMilliseconds = 500;
 
 }  // namespace
