@@ -4,7 +4,8 @@
 # launcher opened on the image shows the sample's titles and picture; the real DOSBox mounts the
 # image as its CD-ROM drive and runs the sample's DOS game from it; a stand-in DOSBox sees the
 # exact imgmount start, and for the sheet a corrected copy in the cache folder that the real
-# DOSBox reads too; an image without Pelldrake.ini, a damaged one and a .chd are refused with a
+# DOSBox reads too; a stand-in flatpak, the desktop's only DOSBox, is given the image's folder
+# read-only; an image without Pelldrake.ini, a damaged one and a .chd are refused with a
 # message and status 2. Nothing is written into an image's folder.
 # Usage: linux_image_e2e.sh PELLDRAKE SAMPLE_COMPILATION [SCREENSHOT_DIR]
 set -euo pipefail
@@ -176,6 +177,50 @@ wait_for_window "DOSBox" 30 >/dev/null || fail "DOSBox did not start from the sh
 wait_until 30 test -s "$out/RAN.TXT" || fail "the game's output was not written from the sheet"
 grep -q "Kroete im Nebel" "$out/RAN.TXT" || fail "the game did not run from the sheet"
 wait_for_window "$title" 60 >/dev/null || fail "the launcher did not come back"
+xdotool windowfocus --sync "$window" key Escape
+wait_for_exit "$launcher" || fail "the launcher did not end"
+
+echo "A Flatpak DOSBox, the desktop's only one, is given the image's folder to read."
+rm -f "$ran" "$release"
+mkdir -p "$work/flatpak-bin"
+cp "$work/bin/dosbox" "$work/flatpak-bin/flatpak"
+exported="$HOME/.local/share/flatpak/exports/bin/io.github.dosbox-staging"
+mkdir -p "$(dirname "$exported")"
+printf '#!/bin/sh\nexec flatpak run io.github.dosbox-staging "$@"\n' >"$exported"
+chmod +x "$exported"
+(cd "$HOME" && PATH="$work/flatpak-bin" exec "$pelldrake" "$iso") &
+launcher=$!
+window=$(wait_for_window "$title") || fail "the launcher did not open for the Flatpak"
+xdotool windowfocus --sync "$window" key Tab Tab space
+wait_until 30 test -s "$ran" || fail "flatpak was not run"
+expected=$(
+    cat <<EOF
+$HOME/.cache/pelldrake
+run
+--filesystem=$discs:ro
+--filesystem=$HOME/.cache/pelldrake
+--cwd=$HOME/.cache/pelldrake
+io.github.dosbox-staging
+-c
+imgmount D "$iso" -t iso
+-c
+D:
+-c
+cd \\NEBEL
+-c
+KROETE.COM /gross
+-c
+exit
+-fullscreen
+-noconsole
+EOF
+)
+[ "$(cat "$ran")" = "$expected" ] || fail "flatpak was run otherwise:
+$(cat "$ran")
+and not:
+$expected"
+touch "$release"
+wait_for_window "$title" 30 >/dev/null || fail "the launcher did not come back"
 xdotool windowfocus --sync "$window" key Escape
 wait_for_exit "$launcher" || fail "the launcher did not end"
 
