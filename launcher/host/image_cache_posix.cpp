@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/disc/image_cache_rules.h"
@@ -53,20 +54,20 @@ std::optional<std::string> PathBelowRoot(const DiscImageFiles& image,
     return below;
 }
 
-// A folder of the cache opened to be locked: a copy into an image's folder holds it
-// exclusively, so that two launchers never make the same copy at once, a temporary found
+// A folder of the cache held open, to be locked or written through: a copy into an image's
+// folder holds it locked, so that two launchers never make the same copy at once, a temporary found
 // while it is held is one a crash left, and no other launcher removes the folder meanwhile.
-class FolderLock {
+class CacheFolder {
 public:
-    explicit FolderLock(const std::string& folder)
+    explicit CacheFolder(const std::string& folder)
         : fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {}
-    ~FolderLock() {
+    ~CacheFolder() {
         if (fd >= 0) {
             close(fd);  // and the lock goes with it
         }
     }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
+    CacheFolder(const CacheFolder&) = delete;
+    CacheFolder& operator=(const CacheFolder&) = delete;
 
     bool TryLock() const { return fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0; }
     bool Opened() const { return fd >= 0; }
@@ -117,7 +118,7 @@ void RemoveOlderImages(const std::string& cacheFolder, const std::string& inUse)
     closedir(folder);
     for (const std::string& name : ImageFoldersToRemove(entries, inUse)) {
         const std::string path = JoinHostPath(cacheFolder, name);
-        const FolderLock lock(path);
+        const CacheFolder lock(path);
         if (lock.TryLock()) {
             RemoveAll(path);
         }
@@ -268,33 +269,34 @@ bool MakeCopy(const DiscImageFiles& image, const std::string& path, const std::s
     // The whole disc is the copy's folder itself; anything else keeps its own name in it.
     const std::string target =
         below.empty() ? temporary : JoinHostPath(temporary, HostBaseName(below));
-    const auto give_up = [&](const std::string& text) {
+    const auto giveUp = [&](const std::string& text) {
         RemoveAll(temporary);
         return Fail(why, text);
     };
     if (folder && !below.empty()) {
         if (const int error = MakeCopiedFolders(image, path, target)) {
-            return give_up("cannot make a folder in " + temporary + ": " + DiskErrorText(error));
+            return giveUp("cannot make a folder in " + temporary + ": " + DiskErrorText(error));
         }
     } else if (folder) {
         for (const std::string& name : image.List(path)) {
             const std::string inner = JoinHostPath(path, name);
             if (image.Kind(inner) == EntryKind::Folder) {
                 if (const int error = MakeCopiedFolders(image, inner, JoinHostPath(target, name))) {
-                    return give_up("cannot make a folder in " + temporary + ": " +
-                                   DiskErrorText(error));
+                    return giveUp("cannot make a folder in " + temporary + ": " +
+                                  DiskErrorText(error));
                 }
             }
         }
     }
-    CopySink sink(below, target, progress, BytesToCopy(image, path));
+    const std::uint64_t total = BytesToCopy(image, path);
+    CopySink sink(below, target, progress, total);
     std::string failure;
     if (!image.ReadFilesBelow(path, sink, &failure)) {
-        return give_up(sink.why.empty() ? failure : sink.why);
+        return giveUp(sink.why.empty() ? failure : sink.why);
     }
     // A copy with no bytes still asks once, so that a cancel before it is heard.
-    if (!progress(BytesToCopy(image, path), BytesToCopy(image, path))) {
-        return give_up(kCancelled);
+    if (!progress(total, total)) {
+        return giveUp(kCancelled);
     }
     errno = 0;
     if (Disk().rename(temporary.c_str(), final.c_str()) != 0) {
@@ -307,7 +309,7 @@ bool MakeCopy(const DiscImageFiles& image, const std::string& path, const std::s
         return Fail(why, "cannot put the copy in place at " + final + ": " + DiskErrorText(error));
     }
     // The rename reaches the disk, so that after a power cut the copy is there or not at all.
-    const FolderLock written(imageFolder);
+    const CacheFolder written(imageFolder);
     if (written.Opened()) {
         Disk().fsync(written.Fd());
     }
@@ -333,20 +335,37 @@ std::optional<std::string> CopyOutOfImage(const DiscImageFiles& image, const std
                                           const std::string& pathInImage,
                                           const std::string& cacheFolder,
                                           const CopyProgress& progress, std::string* why) {
+    if (cacheFolder.empty() || cacheFolder[0] != '/') {
+        // Where neither XDG_CACHE_HOME nor HOME names one: never a folder below the current one.
+        Fail(why, "there is no cache folder to copy into (neither XDG_CACHE_HOME nor HOME is set)");
+        return std::nullopt;
+    }
     const auto below = PathBelowRoot(image, pathInImage);
     const EntryKind kind = image.Kind(pathInImage);
     if (!below || (kind != EntryKind::File && kind != EntryKind::Folder)) {
         Fail(why, pathInImage + " is not on the disc");
         return std::nullopt;
     }
+    // A cue sheet's disc changes with its data file as much as with the sheet: the data file's
+    // size, and the later of their times of change.
     struct stat facts {};
-    if (stat(imagePath.c_str(), &facts) != 0) {
-        Fail(why, "cannot read " + imagePath + ": " + std::strerror(errno));
-        return std::nullopt;
+    struct stat data {};
+    for (const auto& [path, into] :
+         {std::pair<std::string, struct stat*>{imagePath, &facts},
+          {image.DataPath().empty() ? imagePath : image.DataPath(), &data}}) {
+        if (stat(path.c_str(), into) != 0) {
+            Fail(why, "cannot read " + path + ": " + std::strerror(errno));
+            return std::nullopt;
+        }
     }
-    const std::string imageName = ImageCacheFolderName(
-        HostBaseName(imagePath), static_cast<std::uint64_t>(facts.st_size), facts.st_mtim.tv_sec,
-        static_cast<std::uint32_t>(facts.st_mtim.tv_nsec));
+    const struct timespec changed =
+        std::make_pair(data.st_mtim.tv_sec, data.st_mtim.tv_nsec) >
+                std::make_pair(facts.st_mtim.tv_sec, facts.st_mtim.tv_nsec)
+            ? data.st_mtim
+            : facts.st_mtim;
+    const std::string imageName =
+        ImageCacheFolderName(HostBaseName(imagePath), static_cast<std::uint64_t>(data.st_size),
+                             changed.tv_sec, static_cast<std::uint32_t>(changed.tv_nsec));
     const std::string imageFolder = JoinHostPath(cacheFolder, imageName);
     if (const int error = MakeFolders(imageFolder)) {
         Fail(why, "cannot make " + imageFolder + ": " + DiskErrorText(error));
@@ -363,7 +382,7 @@ std::optional<std::string> CopyOutOfImage(const DiscImageFiles& image, const std
     if (lstat(final.c_str(), &there) == 0) {
         return copy;
     }
-    const FolderLock lock(imageFolder);
+    const CacheFolder lock(imageFolder);
     while (!lock.TryLock()) {
         if (!lock.Opened()) {
             Fail(why, "cannot open " + imageFolder + ": " + std::strerror(errno));

@@ -223,6 +223,25 @@ TEST_F(ImageCacheTest, AChangedImageGetsAFolderOfItsOwn) {
     EXPECT_NE(*third, *first);
 }
 
+// A cue sheet's disc is changed by its data file as much as by the sheet.
+TEST_F(ImageCacheTest, ACueSheetsDiscChangesWithItsDataFile) {
+    const fs::path cue = image.parent_path() / "Sammlung.cue";
+    std::ofstream(cue) << "FILE \"Sammlung.iso\" BINARY\r\n  TRACK 01 MODE1/2048\r\n"
+                          "    INDEX 01 00:00:00\r\n";
+    std::string why;
+    const auto first = Copy(cue, kSlot, &why);
+    ASSERT_TRUE(first) << why;
+    EXPECT_EQ(Tree(*first), Tree(Compilation() / kSlot));
+    EXPECT_EQ(Copy(cue, kSlot, &why), first);
+    for (const fs::path& changed : {image, cue}) {
+        const auto before = Copy(cue, kSlot, &why);
+        fs::last_write_time(changed, fs::file_time_type::clock::now() + std::chrono::minutes(1));
+        const auto after = Copy(cue, kSlot, &why);
+        ASSERT_TRUE(after) << why;
+        EXPECT_NE(after, before) << changed;
+    }
+}
+
 // The copies of the three images used last stay, of any other go; what else the cache holds
 // stays whatever it is called.
 TEST_F(ImageCacheTest, OnlyTheThreeImagesUsedLastKeepTheirCopies) {
@@ -376,6 +395,28 @@ TEST_F(ImageCacheTest, ACopyLeftHalfMadeIsNeverUsed) {
     EXPECT_EQ(Tree(*slot), Tree(Compilation() / kSlot));
     EXPECT_FALSE(fs::exists(left));
     EXPECT_EQ(Names(imageFolder), std::vector<std::string>{copyFolder});
+}
+
+// A slot whose game lies in the disc's root is the whole disc; a cache folder that is no
+// absolute path (no HOME, no XDG_CACHE_HOME) gets nothing, and nothing below the current folder.
+TEST_F(ImageCacheTest, TheWholeDiscAndNoCacheFolder) {
+    std::string why;
+    const auto whole = Copy(image, "", &why);
+    ASSERT_TRUE(whole) << why;
+    EXPECT_EQ(fs::path(*whole).parent_path().parent_path(), Cache());
+    EXPECT_EQ(Tree(*whole), Tree(Compilation()));
+    EXPECT_EQ(Copy(image, "", &why), whole);
+
+    const auto opened = Open(image);
+    ASSERT_TRUE(opened);
+    for (const std::string& folder : {std::string(), std::string("pelldrake")}) {
+        EXPECT_FALSE(CopyOutOfImage(
+            *opened, image.string(), opened->Root() + "/" + kManual, folder,
+            [](auto, auto) { return true; }, &why));
+        EXPECT_EQ(why,
+                  "there is no cache folder to copy into (neither XDG_CACHE_HOME nor HOME is set)");
+    }
+    EXPECT_FALSE(fs::exists("pelldrake"));
 }
 
 // An image that ends before a file's last byte (cut short while the launcher had it open) gives
