@@ -224,20 +224,22 @@ private:
     std::vector<std::pair<int, std::string>> open;
 };
 
-// The folders of the copy of the image's folder at path (below the root: below) made in target,
-// empty ones too; the error, or 0.
-int MakeCopiedFolders(const DiscImageFiles& image, const std::string& path,
-                      const std::string& target) {
-    errno = 0;
-    if (Disk().mkdir(target.c_str(), 0755) != 0) {
-        return LastError();
-    }
+// The folders below the image's folder at path made below target, empty ones too; the error,
+// or 0.
+int MakeFoldersBelow(const DiscImageFiles& image, const std::string& path,
+                     const std::string& target) {
     for (const std::string& name : image.List(path)) {
         const std::string inner = JoinHostPath(path, name);
-        if (image.Kind(inner) == EntryKind::Folder) {
-            if (const int error = MakeCopiedFolders(image, inner, JoinHostPath(target, name))) {
-                return error;
-            }
+        if (image.Kind(inner) != EntryKind::Folder) {
+            continue;
+        }
+        const std::string made = JoinHostPath(target, name);
+        errno = 0;
+        if (Disk().mkdir(made.c_str(), 0755) != 0) {
+            return LastError();
+        }
+        if (const int error = MakeFoldersBelow(image, inner, made)) {
+            return error;
         }
     }
     return 0;
@@ -273,19 +275,14 @@ bool MakeCopy(const DiscImageFiles& image, const std::string& path, const std::s
         RemoveAll(temporary);
         return Fail(why, text);
     };
-    if (folder && !below.empty()) {
-        if (const int error = MakeCopiedFolders(image, path, target)) {
-            return giveUp("cannot make a folder in " + temporary + ": " + DiskErrorText(error));
+    if (folder) {
+        errno = 0;
+        int error = below.empty() || Disk().mkdir(target.c_str(), 0755) == 0 ? 0 : LastError();
+        if (error == 0) {
+            error = MakeFoldersBelow(image, path, target);
         }
-    } else if (folder) {
-        for (const std::string& name : image.List(path)) {
-            const std::string inner = JoinHostPath(path, name);
-            if (image.Kind(inner) == EntryKind::Folder) {
-                if (const int error = MakeCopiedFolders(image, inner, JoinHostPath(target, name))) {
-                    return giveUp("cannot make a folder in " + temporary + ": " +
-                                  DiskErrorText(error));
-                }
-            }
+        if (error != 0) {
+            return giveUp("cannot make a folder in " + temporary + ": " + DiskErrorText(error));
         }
     }
     const std::uint64_t total = BytesToCopy(image, path);

@@ -71,6 +71,10 @@ protected:
             data[i] = static_cast<char>(i * 7 + i / 4096);
         }
         std::ofstream(Compilation() / kData, std::ios::binary) << data;
+        // Folders in the slot's folder, one of them empty (where a game keeps its saves).
+        fs::create_directories(Compilation() / kSlot / "Daten" / "Musik");
+        std::ofstream(Compilation() / kSlot / "Daten" / "Musik" / "titel.mid") << "MThd";
+        fs::create_directories(Compilation() / kSlot / "Spielst\xC3\xA4nde");
         // A disc's files are read-only; the copy's must not be.
         fs::permissions(Compilation() / kManual, fs::perms::owner_read | fs::perms::group_read);
         image = Master("Sammlung.iso");
@@ -137,7 +141,7 @@ TEST_F(ImageCacheTest, ASlotsFolderAndTheManualAreCopiedWholeAndWritable) {
     const auto opened = Open(image);
     ASSERT_TRUE(opened);
     EXPECT_EQ(BytesToCopy(*opened, opened->Root() + "/" + kSlot),
-              kDataBytes + fs::file_size(Compilation() / kSlot / (kSlot + ".html")));
+              kDataBytes + fs::file_size(Compilation() / kSlot / (kSlot + ".html")) + 4);
     EXPECT_EQ(BytesToCopy(*opened, opened->Root() + "/" + kManual),
               fs::file_size(Compilation() / kManual));
 
