@@ -54,8 +54,10 @@ private:
     std::string bytes;
 };
 
-// Walks the tree from the root, checking each entry as a rule of the launcher would ask for it.
-void WalkTree(const DiscImageFiles& image) {
+// Walks the tree from the root, checking each entry as a rule of the launcher would ask for it;
+// what Read gave for the files it read, by their paths below the root.
+std::map<std::string, std::optional<std::string>> WalkTree(const DiscImageFiles& image) {
+    std::map<std::string, std::optional<std::string>> read;
     const std::string root = image.Root();
     FUZZ_CHECK(image.Kind("/") == EntryKind::Folder, "the folder above the root is missing");
     FUZZ_CHECK(image.List("/") == std::vector<std::string>{"disc"}, "/ lists more than the root");
@@ -94,9 +96,11 @@ void WalkTree(const DiscImageFiles& image) {
                 FUZZ_CHECK(!bytes || bytes->size() == expected,
                            path + ": read " + std::to_string(bytes->size()) + " bytes of " +
                                std::to_string(expected));
+                read[path.substr(root.size() + 1)] = bytes;
             }
         }
     }
+    return read;
 }
 
 // Takes what a pass hands on: the first kReadLimit bytes of each file, and how many there were.
@@ -144,18 +148,17 @@ private:
     std::uint64_t expected = 0;
 };
 
-void CheckOnePass(const DiscImageFiles& image) {
+// A pass over every file agrees with the reads the walk made.
+void CheckOnePass(const DiscImageFiles& image,
+                  const std::map<std::string, std::optional<std::string>>& read) {
     PassSink sink(image);
     std::string why;
     const bool passed = image.ReadFilesBelow(image.Root(), sink, &why);
     FUZZ_CHECK(passed || !why.empty(), "a pass stopped without a reason");
-    std::size_t reads = 0;
-    for (const std::string& path : sink.whole) {
-        if (reads++ >= kMaxReads) {
-            break;
+    for (const auto& [path, bytes] : read) {
+        if (sink.whole.count(path) != 0) {
+            FUZZ_CHECK(bytes == sink.files[path], "the pass and Read disagree on " + path);
         }
-        FUZZ_CHECK(image.Read(image.Root() + "/" + path, kReadLimit) == sink.files[path],
-                   "the pass and Read disagree on " + path);
     }
 }
 
@@ -199,8 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                      0, std::nullopt, tree, "/disc", &why);
     FUZZ_CHECK(image != nullptr || !why.empty(), "refused without a reason");
     if (image) {
-        WalkTree(*image);
-        CheckOnePass(*image);
+        CheckOnePass(*image, WalkTree(*image));
     }
     return 0;
 }
