@@ -75,6 +75,9 @@ protected:
         fs::create_directories(Compilation() / kSlot / "Daten" / "Musik");
         std::ofstream(Compilation() / kSlot / "Daten" / "Musik" / "titel.mid") << "MThd";
         fs::create_directories(Compilation() / kSlot / "Spielst\xC3\xA4nde");
+        // Empty files, which a disc may hold at one and the same place.
+        std::ofstream(Compilation() / kSlot / "LEER1.TXT");
+        std::ofstream(Compilation() / kSlot / "Daten" / "LEER2.TXT");
         // A disc's files are read-only; the copy's must not be.
         fs::permissions(Compilation() / kManual, fs::perms::owner_read | fs::perms::group_read);
         image = Master("Sammlung.iso");
