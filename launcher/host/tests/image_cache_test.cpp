@@ -14,6 +14,7 @@
 #include <map>
 
 #include "core/disc/image_cache_rules.h"
+#include "host/copy_tree.h"  // declares CopyProgress too
 #include "host/tests/disk_fault_posix.h"
 #include "testing/scratch_folder.h"
 
