@@ -43,6 +43,19 @@ public:
     virtual bool ReadAt(std::uint64_t offset, char* into, std::size_t bytes) const = 0;
 };
 
+// What a pass over the image hands each file's bytes to (DiscImageFiles::ReadFilesBelow).
+class ImageFileSink {
+public:
+    virtual ~ImageFileSink() = default;
+    // A file's bytes begin: the paths below the root that hold them (more than one where the
+    // disc links them together) and how many there are. False stops the pass.
+    virtual bool Begin(const std::vector<std::string>& paths, std::uint64_t size) = 0;
+    // The next of them, a block at a time. False stops the pass.
+    virtual bool Take(const char* bytes, std::size_t count) = 0;
+    // All of them were taken. False stops the pass.
+    virtual bool End() = 0;
+};
+
 class DiscImageFiles : public HostFiles {
 public:
     EntryKind Kind(const std::string& path) const override;
@@ -53,6 +66,12 @@ public:
     // mode on a disc says what the mastering machine had, not what this user may run.
     bool IsExecutable(const std::string& path) const override;
     std::optional<std::uint64_t> Size(const std::string& path) const override;
+
+    // Every file at path or below it, in one pass over the image in the order the disc holds
+    // their bytes (Read would read it again from the start for each), handed to sink a block at
+    // a time, never a whole file held. False where the pass ended before the last: why says what
+    // the image could not give, and is left as it was where sink stopped it.
+    bool ReadFilesBelow(const std::string& path, ImageFileSink& sink, std::string* why) const;
 
     // The folder the image's files lie below: the image's path, absolute.
     const std::string& Root() const { return root; }
@@ -88,6 +107,7 @@ private:
     struct Place {
         const Entry* entry = nullptr;
         std::string nextBelow;
+        std::string below;  // the entry's path below the root
     };
     Place Locate(const std::string& path) const;
 
