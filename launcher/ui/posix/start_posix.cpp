@@ -13,6 +13,7 @@
 #include "core/files/host_path.h"
 #include "core/start/start_plan.h"
 #include "host/disk_files.h"
+#include "host/image_cache.h"
 #include "host/safe_write.h"
 #include "ui/platform.h"
 #include "ui/posix/dialog_thread_posix.h"
@@ -80,25 +81,6 @@ bool BelowImage(const posix::PlayedImage& image, const std::string& path) {
     return ComponentsBelow(image.Root(), ResolveHostPath(*image.files, path)).has_value();
 }
 
-// The copy in the cache folder of what lies at inImage below the image's root, made or reused.
-std::optional<std::string> CopyOutOfImage(const posix::PlayedImage& image,
-                                          const std::string& inImage, const std::string& cache,
-                                          const CopyProgress& progress, std::string* why) {
-    static_cast<void>(image);
-    static_cast<void>(inImage);
-    static_cast<void>(cache);
-    static_cast<void>(progress);
-    *why = "Files cannot be copied out of a disc image yet.";
-    return std::nullopt;
-}
-
-// About how many bytes the copy of inImage takes.
-std::uint64_t BytesToCopy(const posix::PlayedImage& image, const std::string& inImage) {
-    static_cast<void>(image);
-    static_cast<void>(inImage);
-    return 0;
-}
-
 Process RunDetached(const HostStartPlan& plan) {
     // A started program is not ours to wait for: it runs detached.
     return CarryOut(
@@ -122,9 +104,10 @@ Process ShellOpenFromImage(const posix::PlayedImage& image, const StartCommand& 
     const UserFolders user = TheUsersFolders();
     std::string why;
     const std::optional<std::string> copy = posix::CopyWithProgress(
-        BytesToCopy(image, copyOut->inImage),
+        BytesToCopy(*image.files, copyOut->inImage),
         [&](const CopyProgress& progress, std::string* copyWhy) {
-            return CopyOutOfImage(image, copyOut->inImage, user.cache, progress, copyWhy);
+            return CopyOutOfImage(*image.files, image.Root(), copyOut->inImage, user.cache,
+                                  progress, copyWhy);
         },
         &why);
     if (!copy) {

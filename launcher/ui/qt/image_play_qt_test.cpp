@@ -174,7 +174,7 @@ TEST_F(ImagePlay, GivesDosBoxTheSheetOfABinCorrectedInTheCacheFolder) {
     EXPECT_EQ(names, (std::vector<std::string>{"Thornquill.bin", "Thornquill.cue"}));
 }
 
-TEST_F(ImagePlay, DISABLED_OpensTheManualFromACopyOfItInTheCacheFolder) {
+TEST_F(ImagePlay, OpensTheManualFromACopyOfItInTheCacheFolder) {
     const fs::path opener = compilation.PlaceStandIn("host bin/xdg-open");
     const SearchPathOverride path(opener.parent_path());
     RunOnImage(iso, [&](Dialog& dialog) {

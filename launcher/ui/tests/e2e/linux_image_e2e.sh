@@ -5,8 +5,9 @@
 # image as its CD-ROM drive and runs the sample's DOS game from it; a stand-in DOSBox sees the
 # exact imgmount start, and for the sheet a corrected copy in the cache folder that the real
 # DOSBox reads too; a stand-in flatpak, the desktop's only DOSBox, is given the image's folder
-# read-only; an image without Pelldrake.ini, a damaged one and a .chd are refused with a
-# message and status 2. Nothing is written into an image's folder.
+# read-only; the sample's page and manual open from copies in the cache folder; an image without
+# Pelldrake.ini, a damaged one and a .chd are refused with a message and status 2. Nothing is
+# written into an image's folder.
 # Usage: linux_image_e2e.sh PELLDRAKE SAMPLE_COMPILATION [SCREENSHOT_DIR]
 set -euo pipefail
 pelldrake=$1
@@ -148,6 +149,36 @@ and not:
 $expected"
 touch "$release"
 wait_for_window "$title" 30 >/dev/null || fail "the launcher did not come back"
+xdotool windowfocus --sync "$window" key Escape
+wait_for_exit "$launcher" || fail "the launcher did not end"
+
+echo "The page and the manual open from copies in the cache folder, the second time too."
+opened="$work/opened"
+cat >"$work/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$1" >>"$opened"
+EOF
+chmod +x "$work/bin/xdg-open"
+opened_at_least() {
+    [ "$(wc -l 2>/dev/null <"$opened" || echo 0)" -ge "$1" ]
+}
+start_launcher "$iso"
+xdotool windowfocus --sync "$window" key Tab space
+wait_until 20 opened_at_least 1 || fail "nothing was opened for the page"
+xdotool windowfocus --sync "$window" key Tab Tab space
+wait_until 20 opened_at_least 2 || fail "nothing was opened for the manual"
+xdotool windowfocus --sync "$window" key shift+Tab shift+Tab space
+wait_until 20 opened_at_least 3 || fail "nothing was opened for the page the second time"
+page=$(sed -n 1p "$opened")
+manual=$(sed -n 2p "$opened")
+[[ "$page" == "$HOME/.cache/pelldrake/"*"/Sternenfänger/Sternenfänger.html" ]] ||
+    fail "the page did not open from a copy: $page"
+cmp -s "$page" "$master/Sternenfänger/Sternenfänger.html" || fail "the page's copy differs"
+[[ "$manual" == "$HOME/.cache/pelldrake/"*"/Handbuch für Groß und Klein.html" ]] ||
+    fail "the manual did not open from a copy: $manual"
+cmp -s "$manual" "$master/Manuals/Handbuch für Groß und Klein.html" ||
+    fail "the manual's copy differs"
+[ "$(sed -n 3p "$opened")" = "$page" ] || fail "the page's copy was not used again"
 xdotool windowfocus --sync "$window" key Escape
 wait_for_exit "$launcher" || fail "the launcher did not end"
 
