@@ -119,8 +119,8 @@ Process ShellOpenFromImage(const posix::PlayedImage& image, const StartCommand& 
 }
 
 // Makes ready what a DOSBox start from the image needs on the disk: its working folder in the
-// cache, and a corrected cue sheet there. A plan whose start cannot be made ready is told as
-// such.
+// cache, and a corrected cue sheet there. Where they cannot be made, the start cannot be made
+// either, and the file that could not be made is named.
 HostStartPlan ReadyImageStart(ImageDosBoxPlan planned) {
     if (!planned.plan.start) {
         return std::move(planned.plan);
@@ -131,11 +131,8 @@ HostStartPlan ReadyImageStart(ImageDosBoxPlan planned) {
     std::string failure;
     if (!std::filesystem::is_directory(folder, ignored)) {
         failure = folder;
-    } else if (planned.cue) {
-        const FileWrite written = ReplaceFile(planned.cue->path, planned.cue->bytes);
-        if (!written.InPlace()) {
-            failure = written.why;
-        }
+    } else if (planned.cue && !ReplaceFile(planned.cue->path, planned.cue->bytes).InPlace()) {
+        failure = planned.cue->path;
     }
     if (!failure.empty()) {
         StartProblem cause;
