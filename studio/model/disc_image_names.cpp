@@ -12,7 +12,7 @@ namespace pelldrake::studio {
 
 namespace {
 
-constexpr std::size_t kBaseLength = 8;      // the name before the dot
+constexpr std::size_t kBaseLength = 8;       // the name before the dot
 constexpr std::size_t kExtensionLength = 3;  // after it
 constexpr std::size_t kKeptBeforeNumber = 5;
 constexpr std::size_t kNumberLength = 3;
@@ -129,7 +129,11 @@ std::string Joined(const std::vector<std::string>& names, char between) {
 // taken alone.
 std::string NextCharacter(const std::string& text, std::size_t& at) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const std::size_t length = lead < 0x80    ? 1
+                               : lead >= 0xF0 ? 4
+                               : lead >= 0xE0 ? 3
+                               : lead >= 0xC0 ? 2
+                                              : 1;
     std::string character = text.substr(at, length);
     at += character.size();
     return character;

@@ -42,10 +42,10 @@ std::vector<RenamedEntry> RenamedInPlainTree(const std::vector<ImageEntry>& entr
 // A shown slot that starts in DOSBox whose folder or program has a name the plain tree changes:
 // DOSBox, which reads the plain tree, will not find it under the name the slot gives.
 struct RenamedDosBoxSlot {
-    int slot = 0;            // counted from 1
-    std::string title;       // the slot's title
-    std::string given;       // its folder and program as the slot gives them, '\' between
-    std::string plainPath;   // the same in the plain tree, '\' between
+    int slot = 0;           // counted from 1
+    std::string title;      // the slot's title
+    std::string given;      // its folder and program as the slot gives them, '\' between
+    std::string plainPath;  // the same in the plain tree, '\' between
 };
 std::vector<RenamedDosBoxSlot> DosBoxSlotsRenamed(const Compilation& compilation,
                                                   const std::vector<ImageEntry>& entries);

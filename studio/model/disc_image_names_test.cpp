@@ -23,7 +23,9 @@ TEST(DiscImageNames, Level1NamesAreTheWritersEightThreeNames) {
         // to 3, and the last dot is the extension's.
         {{{"Sternenf\xC3\xA4nger", true},
           {"Sternenf\xC3\xA4nger.html", false},
-          {"\xC3\x9C" "ber.TXT", false},
+          {"\xC3\x9C"
+           "ber.TXT",
+           false},
           {"verylongname.tar.gz", false},
           {"a.b.c", false},
           {"dosbox-0.74", true},
@@ -45,7 +47,12 @@ TEST(DiscImageNames, Level1NamesAreTheWritersEightThreeNames) {
         // A short name keeps all it has before its number; a number taken already is passed.
         {{{"A-B", false}, {"A_B", false}, {"a+b", false}, {"A_B000", false}},
          {"A_B", "A_B001", "A_B002", "A_B000"}},
-        {{{"\xC3\x9C" "BER.txt", false}, {"\xC3\x9C" "ber.TXT", false}},
+        {{{"\xC3\x9C"
+           "BER.txt",
+           false},
+          {"\xC3\x9C"
+           "ber.TXT",
+           false}},
          {"__BER.TXT", "__BER000.TXT"}},
     };
     for (const NamesCase& test : cases) {
@@ -55,8 +62,9 @@ TEST(DiscImageNames, Level1NamesAreTheWritersEightThreeNames) {
 
 TEST(DiscImageNames, EachEntryHasItsPathInThePlainTree) {
     const std::vector<ImageEntry> entries = {
-        {"MY-GAME", true},           {"MY-GAME/game.exe", false}, {"MY-GAME/data-1", true},
-        {"MY-GAME/data-1/x.dat", false}, {"KROETE", true},        {"KROETE/KROETE.COM", false},
+        {"MY-GAME", true},        {"MY-GAME/game.exe", false},
+        {"MY-GAME/data-1", true}, {"MY-GAME/data-1/x.dat", false},
+        {"KROETE", true},         {"KROETE/KROETE.COM", false},
     };
     EXPECT_EQ(PlainTreePaths(entries),
               (std::vector<std::string>{"MY_GAME", "MY_GAME/GAME.EXE", "MY_GAME/DATA_1",
@@ -74,8 +82,12 @@ TEST(DiscImageNames, EachEntryHasItsPathInThePlainTree) {
 // launcher finds names (case-blind); not a direct slot, not one the image does not hold.
 TEST(DiscImageNames, DosBoxSlotsWithARenamedFolderOrProgramAreListed) {
     const std::vector<ImageEntry> entries = {
-        {"MY-GAME", true}, {"MY-GAME/game.exe", false}, {"KROETE", true},
-        {"KROETE/KROETE.COM", false}, {"KROETE/Long-Name.exe", false}, {"web-page", true},
+        {"MY-GAME", true},
+        {"MY-GAME/game.exe", false},
+        {"KROETE", true},
+        {"KROETE/KROETE.COM", false},
+        {"KROETE/Long-Name.exe", false},
+        {"web-page", true},
         {"web-page/index.html", false},
     };
     const Compilation compilation = ReadCompilation(
@@ -104,17 +116,22 @@ TEST(DiscImageNames, TheLabelsComeFromTheCompilationsName) {
         const char* joliet;
     } cases[] = {
         {"Thornquill Klassiker-Sammlung", "THORNQUILL_KLASSIKER_SAMMLUNG", "Thornquill Klass"},
-        {"Gr\xC3\xB6\xC3\x9F" "ere Spiele f\xC3\xBCr Kr\xC3\xB6ten", "GROESSERE_SPIELE_FUER_KROETEN",
-         "Gr\xC3\xB6\xC3\x9F" "ere Spiele f"},
+        {"Gr\xC3\xB6\xC3\x9F"
+         "ere Spiele f\xC3\xBCr Kr\xC3\xB6ten",
+         "GROESSERE_SPIELE_FUER_KROETEN",
+         "Gr\xC3\xB6\xC3\x9F"
+         "ere Spiele f"},
         {"  Caf\xC3\xA9 -- No. 2!  ", "CAFE_NO_2", "Caf\xC3\xA9 -- No. 2!"},
         {"A very long name of a compilation that goes on", "A_VERY_LONG_NAME_OF_A_COMPILATIO",
          "A very long name"},
         {"Eins: Zwei/Drei?", "EINS_ZWEI_DREI", "Eins_ Zwei_Drei_"},
         // Cut to 32, the plain label ends in no _.
-        {"abcdefghijklmnopqrstuvwxyz12345 6", "ABCDEFGHIJKLMNOPQRSTUVWXYZ12345", "abcdefghijklmnop"},
+        {"abcdefghijklmnopqrstuvwxyz12345 6", "ABCDEFGHIJKLMNOPQRSTUVWXYZ12345",
+         "abcdefghijklmnop"},
         // Nothing a label can hold: the fallback.
         {"", "PELLDRAKE", "PELLDRAKE"},
-        {"\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85", "PELLDRAKE", "\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85"},
+        {"\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85", "PELLDRAKE",
+         "\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85"},
         {"???", "PELLDRAKE", "PELLDRAKE"},
         // A character beyond the basic plane takes two of Joliet's 16.
         {"\xF0\x9F\x8E\xAE Spiele f\xC3\xBCr alle", "SPIELE_FUER_ALLE",
