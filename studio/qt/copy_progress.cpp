@@ -32,8 +32,11 @@ struct CopyProgressDialog::Shared {
     std::atomic<bool> stop{false};        // the window's: the user cancelled
 };
 
-CopyProgressDialog::CopyProgressDialog(const QString& what, QWidget* parent)
-    : QProgressDialog(what, tr("Cancel"), 0, kSteps, parent), shared(std::make_unique<Shared>()) {
+CopyProgressDialog::CopyProgressDialog(const QString& what, QWidget* parent,
+                                       const QString& cancelling)
+    : QProgressDialog(what, tr("Cancel"), 0, kSteps, parent),
+      shared(std::make_unique<Shared>()),
+      cancelling(cancelling) {
     setWindowTitle(kStudioName);
     setWindowModality(Qt::WindowModal);
     setMinimumDuration(kShowAfterMilliseconds);
@@ -130,7 +133,8 @@ void CopyProgressDialog::Stop() {
     if (!running || shared->stop.exchange(true)) {
         return;
     }
-    setLabelText(tr("Cancelling: what was copied is taken away again..."));
+    setLabelText(cancelling.isEmpty() ? tr("Cancelling: what was copied is taken away again...")
+                                      : cancelling);
     if (auto* cancel = findChild<QPushButton*>()) {
         cancel->setEnabled(false);
     }
