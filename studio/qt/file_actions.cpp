@@ -92,7 +92,8 @@ bool FileActions::Save() {
         for (const Finding& finding : report.findings) {
             // Said where, as the findings say it.
             if (finding.severity == Severity::Error) {
-                errors << FromUtf8(FieldName(finding.where, ui::qt::LoadedWording())) + ": " + ShownMessage(finding.message);
+                errors << FromUtf8(FieldName(finding.where, ui::qt::LoadedWording())) + ": " +
+                              ShownMessage(finding.message);
             }
         }
         if (QMessageBox::warning(&window, kStudioName,
@@ -210,14 +211,13 @@ void FileActions::MakeDiscImage() {
     CopyProgressDialog progress(tr("Making the disc image %1...").arg(*chosen), &window,
                                 tr("Cancelling: the disc image is not made..."));
     const TreeCopy written = progress.Run([&](const CopyProgress& told) {
-        const DiscImageWrite image =
-            WriteDiscImage(folder, source.entries, target, options, told);
+        const DiscImageWrite image = WriteDiscImage(folder, source.entries, target, options, told);
         TreeCopy run;
         run.why = image.why;
-        run.outcome = image.outcome == DiscImageWrite::Outcome::kWritten ? TreeCopy::Outcome::kCopied
-                      : image.outcome == DiscImageWrite::Outcome::kCancelled
-                          ? TreeCopy::Outcome::kCancelled
-                          : TreeCopy::Outcome::kFailed;
+        run.outcome =
+            image.outcome == DiscImageWrite::Outcome::kWritten     ? TreeCopy::Outcome::kCopied
+            : image.outcome == DiscImageWrite::Outcome::kCancelled ? TreeCopy::Outcome::kCancelled
+                                                                   : TreeCopy::Outcome::kFailed;
         if (run.outcome == TreeCopy::Outcome::kCopied) {
             run.made.push_back(target);
         }
@@ -237,8 +237,9 @@ void FileActions::ShowImageFindings(const QString& image) {
     std::string why;
     const std::optional<CheckReport> report = CheckMadeImage(image.toStdString(), &why);
     if (!report) {
-        Warn(&window, tr("The disc image %1 was made, but cannot be checked: %2.")
-                          .arg(image, FromUtf8(why)));
+        Warn(
+            &window,
+            tr("The disc image %1 was made, but cannot be checked: %2.").arg(image, FromUtf8(why)));
         return;
     }
     QStringList lines;
@@ -270,8 +271,8 @@ std::optional<QString> FileActions::AskImagePath(const QString& name) {
     const QString compilation = QFileInfo(document.Folder()).canonicalFilePath();
     QString proposal = QFileInfo(document.Folder()).absolutePath() + "/" + name;
     for (;;) {
-        const QString chosen = QFileDialog::getSaveFileName(
-            &window, tr("Make a disc image"), proposal, tr("Disc images (*.iso)"));
+        const QString chosen = QFileDialog::getSaveFileName(&window, tr("Make a disc image"),
+                                                            proposal, tr("Disc images (*.iso)"));
         if (chosen.isEmpty()) {
             return std::nullopt;
         }
