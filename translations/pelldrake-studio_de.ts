@@ -434,6 +434,13 @@ Trotzdem speichern?</translation>
         <source>The disc image cannot go into the compilation&apos;s own folder: it would be written into the image. Choose another folder.</source>
         <translation>Das Disc-Image kann nicht in den Ordner der Sammlung selbst: Es würde in das Image geschrieben. Wählen Sie einen anderen Ordner.</translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pelldrake::studio::FindingsPanel</name>

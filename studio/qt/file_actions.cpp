@@ -173,9 +173,15 @@ void FileActions::MakeDiscImage() {
     // DOS and DOSBox read the plain tree: what it renames, they find under the new name only.
     const std::vector<RenamedEntry> renamed = RenamedInPlainTree(entries);
     if (!renamed.empty()) {
+        // A message box of every name of a large compilation would run off the screen.
+        constexpr std::size_t kShownNames = 20;
         QStringList names;
-        for (const RenamedEntry& entry : renamed) {
-            names << tr("%1 becomes %2").arg(FromUtf8(entry.path), FromUtf8(entry.plainPath));
+        for (std::size_t i = 0; i < renamed.size() && i < kShownNames; ++i) {
+            names << tr("%1 becomes %2")
+                         .arg(FromUtf8(renamed[i].path), FromUtf8(renamed[i].plainPath));
+        }
+        if (renamed.size() > kShownNames) {
+            names << tr("and %n more", nullptr, static_cast<int>(renamed.size() - kShownNames));
         }
         QString text = tr("DOS and DOSBox read the image's plain ISO 9660 tree, whose names are "
                           "8.3 names of A-Z, 0-9 and _. These names change there:\n%1")

@@ -152,6 +152,26 @@ TEST_F(StudioDiscImageTest, TheNamesThePlainTreeChangesAreListedWithTheDosBoxSlo
     }
 }
 
+// A large compilation's names are not all listed: the first twenty, and how many more.
+TEST_F(StudioDiscImageTest, ALongListOfNamesIsCut) {
+    fs::create_directory(folder / "many-files");
+    for (int i = 10; i < 40; ++i) {
+        WriteFile(folder / "many-files" / ("file-" + std::to_string(i) + ".txt"), "");
+    }
+    OpenThroughTheMenu(folder);
+    compilationNames = Names(folder);
+    Answers answers({Answer::Cancel()});
+    ASSERT_TRUE(Choose(kMenu));
+    const QStringList lines = answers.Text().split("\n");
+    // Five of the sample's own, the folder, and the first fourteen of its files.
+    EXPECT_TRUE(lines.contains("many-files/file-23.txt becomes MANY_FIL/FILE_23.TXT"))
+        << answers.Text().toStdString();
+    EXPECT_FALSE(lines.contains("many-files/file-24.txt becomes MANY_FIL/FILE_24.TXT"))
+        << answers.Text().toStdString();
+    EXPECT_TRUE(lines.contains("and 16 more")) << answers.Text().toStdString();
+    ExpectNothingWritten({});
+}
+
 // Unsaved changes first: cancelled or closed, nothing is saved and nothing written; a prompt
 // after it cancelled or closed writes nothing either.
 TEST_F(StudioDiscImageTest, CancelAtEachPromptWritesNothing) {
