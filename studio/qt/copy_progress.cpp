@@ -102,6 +102,9 @@ TreeCopy CopyProgressDialog::Run(const CopyRun& copy) {
     worker.join();
     running = false;
     hide();
+    // QProgressDialog's own timer would show it once its minimum duration is up, over whatever
+    // the window shows after a copy that ended sooner: a message about the copy, say.
+    reset();
     // Cancelled as the copy ended, it is still cancelled: what it made goes.
     if (state.stop.load() && result.outcome == TreeCopy::Outcome::kCopied) {
         RemoveMade(result.made);
