@@ -441,6 +441,10 @@ Trotzdem speichern?</translation>
             <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>File (%1)</source>
+        <translation>Datei (%1)</translation>
+    </message>
 </context>
 <context>
     <name>pelldrake::studio::FindingsPanel</name>

@@ -254,10 +254,18 @@ void FileActions::ShowImageFindings(const QString& image) {
             if (finding.severity != severity) {
                 continue;
             }
-            const QString where = ShownFieldName(finding.where);
+            // Said as the findings below the form say it: a field's name, or the file's path.
+            const QString named = ShownFieldName(finding.where);
+            const QString where = finding.where.empty() || named != FromUtf8(finding.where)
+                                      ? named
+                                      : tr("File (%1)").arg(named);
             const QString message = ShownMessage(finding.message);
             lines << (severity == Severity::Error ? tr("Error - %1: %2") : tr("Warning - %1: %2"))
-                         .arg(where.isEmpty() ? FromUtf8(finding.where) : where, message);
+                         .arg(where, message);
+            lines << (severity == Severity::Error ? tr("Error - %1: %2") : tr("Warning - %1: %2"))
+                         .arg(
+                             where.isEmpty() ? tr("File (%1)").arg(FromUtf8(finding.where)) : where,
+                             message);
         }
     }
     const QString made = tr("The disc image %1 was made.").arg(image);

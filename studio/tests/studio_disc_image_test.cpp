@@ -96,6 +96,9 @@ TEST_F(StudioDiscImageTest, TheImageOfTheSampleReadsBackWithBothTreesAndHasNoErr
                                               QString::fromStdString(image.string()) + " was made"))
         << answers.Texts()[2].toStdString();
     EXPECT_FALSE(answers.Texts()[2].contains("Error")) << answers.Texts()[2].toStdString();
+    // Its warnings are said as the findings below the form say them.
+    EXPECT_TRUE(answers.Texts()[2].contains("Warning - File (Pelldrake.exe): "))
+        << answers.Texts()[2].toStdString();
     EXPECT_EQ(Names(out), std::vector<std::string>{"set.iso"});
 
     std::string why;
