@@ -445,6 +445,12 @@ Trotzdem speichern?</translation>
         <source>File (%1)</source>
         <translation>Datei (%1)</translation>
     </message>
+    <message>
+        <source>Windows reads the image&apos;s Joliet tree, whose names have up to %1 characters. These names are cut there, and Windows finds them only under the cut name:
+%2</source>
+        <translation>Windows liest den Joliet-Baum des Images, dessen Namen bis zu %1 Zeichen haben. Diese Namen werden dort gekürzt, und Windows findet sie nur unter dem gekürzten Namen:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>pelldrake::studio::FindingsPanel</name>

@@ -241,6 +241,21 @@ std::vector<RenamedEntry> RenamedInPlainTree(const std::vector<ImageEntry>& entr
     return renamed;
 }
 
+std::vector<std::string> CutInJoliet(const std::vector<ImageEntry>& entries) {
+    std::vector<std::string> cut;
+    for (const ImageEntry& entry : entries) {
+        const std::string name = SplitLast(entry.path).second;
+        std::size_t units = 0;
+        for (std::size_t at = 0; at < name.size();) {
+            units += NextCharacter(name, at).size() == 4 ? 2 : 1;
+        }
+        if (units > kJolietNameLength) {
+            cut.push_back(entry.path);
+        }
+    }
+    return cut;
+}
+
 std::vector<RenamedDosBoxSlot> DosBoxSlotsRenamed(const Compilation& compilation,
                                                   const std::vector<ImageEntry>& entries) {
     const std::vector<std::string> plain = PlainTreePaths(entries);

@@ -6,6 +6,7 @@
 // ISO 9660 writer (libarchive's) makes of the names on the disk, given the entries in the same
 // order: its rules are followed here step by step, and a test reads a written image back.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ struct RenamedEntry {
     std::string plainPath;  // in the plain tree
 };
 std::vector<RenamedEntry> RenamedInPlainTree(const std::vector<ImageEntry>& entries);
+
+// The entries whose own name is longer than the Joliet tree's names may be (64 characters of
+// UTF-16): the writer cuts them there, and Windows, which reads that tree, sees them cut.
+inline constexpr std::size_t kJolietNameLength = 64;
+std::vector<std::string> CutInJoliet(const std::vector<ImageEntry>& entries);
 
 // A shown slot that starts in DOSBox whose folder or program has a name the plain tree changes:
 // DOSBox, which reads the plain tree, will not find it under the name the slot gives.

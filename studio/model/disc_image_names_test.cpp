@@ -78,6 +78,24 @@ TEST(DiscImageNames, EachEntryHasItsPathInThePlainTree) {
     EXPECT_EQ(renamed[1].plainPath, "MY_GAME/DATA_1");
 }
 
+// Windows reads the Joliet tree, whose names the writer cuts at 64 characters of UTF-16.
+TEST(DiscImageNames, NamesLongerThanJolietHoldsAreListed) {
+    const std::string sixtyFour(64, 'x');
+    const std::vector<ImageEntry> entries = {
+        {"Manuals", true},
+        {"Manuals/" + sixtyFour, false},
+        {"Manuals/" + sixtyFour + "y", false},
+        // 63 characters, one of them beyond the basic plane: 64 units.
+        {"Manuals/\xF0\x9F\x8E\xAE" + std::string(62, 'x'), false},
+        {"Manuals/\xF0\x9F\x8E\xAE" + std::string(63, 'x'), false},
+        // Umlauts are one unit each, however many bytes UTF-8 takes.
+        {"\xC3\xA4" + std::string(63, 'x'), true},
+    };
+    EXPECT_EQ(CutInJoliet(entries),
+              (std::vector<std::string>{"Manuals/" + sixtyFour + "y",
+                                        "Manuals/\xF0\x9F\x8E\xAE" + std::string(63, 'x')}));
+}
+
 // The slots DOSBox will not find from the image: a renamed folder or program, found as the
 // launcher finds names (case-blind); not a direct slot, not one the image does not hold.
 TEST(DiscImageNames, DosBoxSlotsWithARenamedFolderOrProgramAreListed) {

@@ -171,21 +171,30 @@ void FileActions::MakeDiscImage() {
         entries.push_back({entry.path, entry.folder});
     }
     // DOS and DOSBox read the plain tree: what it renames, they find under the new name only.
+    // Windows reads the Joliet tree: what it cuts, Windows finds under the cut name only.
     const std::vector<RenamedEntry> renamed = RenamedInPlainTree(entries);
-    if (!renamed.empty()) {
+    const std::vector<std::string> cut = CutInJoliet(entries);
+    if (!renamed.empty() || !cut.empty()) {
         // A message box of every name of a large compilation would run off the screen.
         constexpr std::size_t kShownNames = 20;
-        QStringList names;
-        for (std::size_t i = 0; i < renamed.size() && i < kShownNames; ++i) {
-            names << tr("%1 becomes %2")
-                         .arg(FromUtf8(renamed[i].path), FromUtf8(renamed[i].plainPath));
+        const auto shown = [](QStringList lines) {
+            const int more = lines.size() - static_cast<int>(kShownNames);
+            if (more > 0) {
+                lines = lines.mid(0, kShownNames);
+                lines << tr("and %n more", nullptr, more);
+            }
+            return lines.join("\n");
+        };
+        QStringList texts;
+        if (!renamed.empty()) {
+            QStringList names;
+            for (const RenamedEntry& entry : renamed) {
+                names << tr("%1 becomes %2").arg(FromUtf8(entry.path), FromUtf8(entry.plainPath));
+            }
+            texts << tr("DOS and DOSBox read the image's plain ISO 9660 tree, whose names are 8.3 "
+                        "names of A-Z, 0-9 and _. These names change there:\n%1")
+                         .arg(shown(names));
         }
-        if (renamed.size() > kShownNames) {
-            names << tr("and %n more", nullptr, static_cast<int>(renamed.size() - kShownNames));
-        }
-        QString text = tr("DOS and DOSBox read the image's plain ISO 9660 tree, whose names are "
-                          "8.3 names of A-Z, 0-9 and _. These names change there:\n%1")
-                           .arg(names.join("\n"));
         const std::vector<RenamedDosBoxSlot> slots =
             DosBoxSlotsRenamed(document.State().compilation, entries);
         if (!slots.empty()) {
@@ -196,10 +205,22 @@ void FileActions::MakeDiscImage() {
                              .arg(FromUtf8(slot.title), FromUtf8(slot.given),
                                   FromUtf8(slot.plainPath));
             }
-            text += "\n\n" + lines.join("\n") + "\n" +
-                    tr("Give these folders and programs 8.3 names of A-Z, 0-9 and _ to start them "
-                       "from the image.");
+            texts << lines.join("\n") + "\n" +
+                         tr("Give these folders and programs 8.3 names of A-Z, 0-9 and _ to start "
+                            "them from the image.");
         }
+        if (!cut.empty()) {
+            QStringList names;
+            for (const std::string& path : cut) {
+                names << FromUtf8(path);
+            }
+            texts << tr("Windows reads the image's Joliet tree, whose names have up to %1 "
+                        "characters. These names are cut there, and Windows finds them only "
+                        "under the cut name:\n%2")
+                         .arg(kJolietNameLength)
+                         .arg(shown(names));
+        }
+        QString text = texts.join("\n\n");
         text += "\n\n" + tr("Make the disc image anyway?");
         if (Ask(&window, text, QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes) {
             return;

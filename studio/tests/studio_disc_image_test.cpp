@@ -175,6 +175,30 @@ TEST_F(StudioDiscImageTest, ALongListOfNamesIsCut) {
     ExpectNothingWritten({});
 }
 
+// Windows reads the Joliet tree, which cuts a name longer than 64 characters: said before, and
+// so it is in the image.
+TEST_F(StudioDiscImageTest, ANameTooLongForJolietIsListed) {
+    const std::string name = std::string(60, 'x') + " Handbuch.html";
+    WriteFile(folder / "Manuals" / name, "lang");
+    OpenThroughTheMenu(folder);
+    compilationNames = Names(folder);
+    Answers answers(
+        {Answer::Button(QMessageBox::Yes), Answer::Path(image), Answer::Button(QMessageBox::Ok)});
+    ASSERT_TRUE(Choose(kMenu));
+    ASSERT_EQ(answers.Answered(), 3) << answers.Texts().join("\n").toStdString();
+    EXPECT_TRUE(
+        answers.Text().contains("Windows reads the image's Joliet tree, whose names have "
+                                "up to 64 characters. These names are cut there, and "
+                                "Windows finds them only under the cut name:\nManuals/" +
+                                QString::fromStdString(name)))
+        << answers.Text().toStdString();
+    std::string why;
+    const auto joliet = OpenDiscImage(image.string(), ImageTree::Joliet, &why);
+    ASSERT_TRUE(joliet) << why;
+    EXPECT_EQ(joliet->Kind("Manuals/" + name), EntryKind::Missing);
+    EXPECT_EQ(joliet->Read("Manuals/" + name.substr(0, 64), 10), "lang");
+}
+
 // Unsaved changes first: cancelled or closed, nothing is saved and nothing written; a prompt
 // after it cancelled or closed writes nothing either.
 TEST_F(StudioDiscImageTest, CancelAtEachPromptWritesNothing) {
