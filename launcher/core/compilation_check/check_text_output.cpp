@@ -33,9 +33,8 @@ std::string CountsLine(const CheckReport& report, const ReportWording& wording) 
         errors == 1 ? Message(TRANSLATABLE("Message", "1 error"))
                     : Message(TRANSLATABLE("Message", "%1 errors"), {std::to_string(errors)});
     const Message warningCount =
-        warnings == 1
-            ? Message(TRANSLATABLE("Message", "1 warning"))
-            : Message(TRANSLATABLE("Message", "%1 warnings"), {std::to_string(warnings)});
+        warnings == 1 ? Message(TRANSLATABLE("Message", "1 warning"))
+                      : Message(TRANSLATABLE("Message", "%1 warnings"), {std::to_string(warnings)});
     return Line(wording, TRANSLATABLE("Message", "%1, %2."), {errorCount, warningCount});
 }
 
@@ -52,12 +51,27 @@ const ReportWording& EnglishReportWording() {
 
 std::string FormatReportText(const CheckReport& report, const ReportWording& wording) {
     std::string text;
-    for (const Finding& finding : report.findings) {
+    if (report.image) {
+        // Which names the findings speak of: an image without Joliet shows Windows other names
+        // than the folder it was made from.
         text += Line(wording,
-                     finding.severity == Severity::Error
-                         ? TRANSLATABLE("Message", "error: %1: %2")
-                         : TRANSLATABLE("Message", "warning: %1: %2"),
-                     {finding.where, Worded(finding.message, wording)});
+                     report.image->windowsReadsJoliet
+                         ? TRANSLATABLE("Message",
+                                        "Disc image %1: checked as Windows reads it (its Joliet "
+                                        "tree) and as DOSBox on Linux reads it (its plain ISO "
+                                        "9660 tree).")
+                         : TRANSLATABLE("Message",
+                                        "Disc image %1: it has no Joliet tree, so Windows reads "
+                                        "its plain ISO 9660 tree, as DOSBox on Linux does."),
+                     {DisplayText(report.image->name)}) +
+                '\n';
+    }
+    for (const Finding& finding : report.findings) {
+        text +=
+            Line(wording,
+                 finding.severity == Severity::Error ? TRANSLATABLE("Message", "error: %1: %2")
+                                                     : TRANSLATABLE("Message", "warning: %1: %2"),
+                 {finding.where, Worded(finding.message, wording)});
     }
     for (const SlotReport& slot : report.slots) {
         text += '\n' + Line(wording, TRANSLATABLE("Message", "Slot %1: %2"),
