@@ -33,8 +33,9 @@ std::string CountsLine(const CheckReport& report, const ReportWording& wording) 
         errors == 1 ? Message(TRANSLATABLE("Message", "1 error"))
                     : Message(TRANSLATABLE("Message", "%1 errors"), {std::to_string(errors)});
     const Message warningCount =
-        warnings == 1 ? Message(TRANSLATABLE("Message", "1 warning"))
-                      : Message(TRANSLATABLE("Message", "%1 warnings"), {std::to_string(warnings)});
+        warnings == 1
+            ? Message(TRANSLATABLE("Message", "1 warning"))
+            : Message(TRANSLATABLE("Message", "%1 warnings"), {std::to_string(warnings)});
     return Line(wording, TRANSLATABLE("Message", "%1, %2."), {errorCount, warningCount});
 }
 
@@ -67,11 +68,11 @@ std::string FormatReportText(const CheckReport& report, const ReportWording& wor
                 '\n';
     }
     for (const Finding& finding : report.findings) {
-        text +=
-            Line(wording,
-                 finding.severity == Severity::Error ? TRANSLATABLE("Message", "error: %1: %2")
-                                                     : TRANSLATABLE("Message", "warning: %1: %2"),
-                 {finding.where, Worded(finding.message, wording)});
+        text += Line(wording,
+                     finding.severity == Severity::Error
+                         ? TRANSLATABLE("Message", "error: %1: %2")
+                         : TRANSLATABLE("Message", "warning: %1: %2"),
+                     {finding.where, Worded(finding.message, wording)});
     }
     for (const SlotReport& slot : report.slots) {
         text += '\n' + Line(wording, TRANSLATABLE("Message", "Slot %1: %2"),
