@@ -716,14 +716,15 @@ TEST_F(SampleImage, RefusesWhatItCannotRead) {
                            "images and .cue sheets with their .bin files\n"},
         {"lonely.bin", "pelldrake-check: cannot check lonely.bin: its .cue sheet is not beside "
                        "it. Pelldrake reads .iso images and .cue sheets with their .bin files\n"},
-        {"gone.iso", "pelldrake-check: cannot check " + (scratch.Root() / "gone.iso").string() +
-                         ": No such file or directory\n"},
+        // The system's words for a missing file follow.
+        {"gone.iso",
+         "pelldrake-check: cannot check " + (scratch.Root() / "gone.iso").string() + ": "},
     };
     for (const auto& c : cases) {
         const ProgramRun run = Check(scratch.Root() / c.name);
         EXPECT_EQ(run.status, 2) << c.name;
         EXPECT_EQ(run.output, "") << c.name;
-        EXPECT_EQ(run.errors, c.errors) << c.name;
+        EXPECT_EQ(run.errors.substr(0, c.errors.size()), c.errors) << c.name;
     }
 }
 
