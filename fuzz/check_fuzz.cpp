@@ -191,9 +191,8 @@ void CheckAsImage(const CheckReport& folder, const std::optional<std::string>& i
         return !Holds(folder.findings, finding);
     };
     const auto explained = [&](const std::string& where) {
-        return std::any_of(image.findings.begin(), image.findings.end(), [&](const Finding& f) {
-            return f.where == where && imageOnly(f);
-        });
+        return std::any_of(image.findings.begin(), image.findings.end(),
+                           [&](const Finding& f) { return f.where == where && imageOnly(f); });
     };
     const auto unseenKey = [](const std::string& where) {
         const std::string value = where.size() > 5 ? where.substr(5) : std::string();

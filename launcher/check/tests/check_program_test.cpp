@@ -692,8 +692,9 @@ TEST_F(SampleImage, ReadsACueSheetAndItsBin) {
         raw += stored;
     }
     WriteFile(scratch.Root() / "Thornquill.bin", raw);
-    WriteFile(scratch.Root() / "Thornquill.cue",
-              "FILE \"THORNQUILL.BIN\" BINARY\r\n  TRACK 01 MODE1/2352\r\n    INDEX 01 00:00:00\r\n");
+    WriteFile(
+        scratch.Root() / "Thornquill.cue",
+        "FILE \"THORNQUILL.BIN\" BINARY\r\n  TRACK 01 MODE1/2352\r\n    INDEX 01 00:00:00\r\n");
     for (const char* name : {"Thornquill.cue", "Thornquill.bin"}) {
         const ProgramRun run = Check(scratch.Root() / name);
         EXPECT_EQ(run.status, 1) << name << '\n' << run.output << run.errors;
@@ -712,10 +713,12 @@ TEST_F(SampleImage, RefusesWhatItCannotRead) {
         const char* name;
         std::string errors;
     } cases[] = {
-        {"thornquill.chd", "pelldrake-check: cannot check thornquill.chd: Pelldrake reads .iso "
-                           "images and .cue sheets with their .bin files\n"},
-        {"lonely.bin", "pelldrake-check: cannot check lonely.bin: its .cue sheet is not beside "
-                       "it. Pelldrake reads .iso images and .cue sheets with their .bin files\n"},
+        {"thornquill.chd",
+         "pelldrake-check: cannot check thornquill.chd: Pelldrake reads .iso "
+         "images and .cue sheets with their .bin files\n"},
+        {"lonely.bin",
+         "pelldrake-check: cannot check lonely.bin: its .cue sheet is not beside "
+         "it. Pelldrake reads .iso images and .cue sheets with their .bin files\n"},
         // The system's words for a missing file follow.
         {"gone.iso",
          "pelldrake-check: cannot check " + (scratch.Root() / "gone.iso").string() + ": "},
