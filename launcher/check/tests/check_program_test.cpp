@@ -602,6 +602,15 @@ protected:
         return RunProgram(PELLDRAKE_CHECK_PROGRAM, arguments);
     }
 
+    static std::size_t CountOf(const std::string& text, const std::string& part) {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos;
+             at = text.find(part, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
     test_support::ScratchFolder scratch;
 };
 
@@ -664,6 +673,25 @@ TEST_F(SampleImage, WithoutJolietHidesTheLongNamesFromWindows) {
           "nger\\\" is not among the disc's plain ISO 9660 names"}) {
         EXPECT_NE(json.output.find(part), std::string::npos) << part << '\n' << json.output;
     }
+}
+
+// xorriso's plain tree has no '-': DOSBox on Linux does not find the folder that Windows finds.
+TEST_F(SampleImage, FindsTheDosBoxFolderThePlainTreeRenames) {
+    fs::rename(Sample() / "KROETE", Sample() / "KR-TE");
+    const fs::path ini = Sample() / "Pelldrake.ini";
+    std::string bytes = ReadFile(ini);
+    bytes.replace(bytes.find("Game1Path=KROETE"), 16, "Game1Path=KR-TE");
+    WriteFile(ini, bytes);
+    ASSERT_EQ(Check(Sample()).status, 0);
+
+    const ProgramRun run = Check(Master("thornquill.iso", true, "THORNQUILL"));
+    EXPECT_EQ(run.status, 1) << run.output << run.errors;
+    EXPECT_NE(run.output.find("\nerror: Game1Path: On Linux, DOSBox mounts the image and reads "
+                              "its plain ISO 9660 tree, not the Joliet tree Windows reads. The "
+                              "game's folder \"KR-TE\" does not exist"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(CountOf(run.output, "\nerror: "), 1u) << run.output;
 }
 
 TEST_F(SampleImage, WarnsOfADiscWithoutLabel) {
