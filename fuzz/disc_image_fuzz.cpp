@@ -2,7 +2,9 @@
 // bytes as the data track of an .iso or of a raw .bin (MODE1/2352 or MODE2/2352), or as a cue
 // sheet. The reader never crashes nor reads outside the bytes; every name it lists is a plain
 // name that Kind finds again, and every file it lists is read whole, cut at the limit, or
-// refused, never given in part as if it were whole.
+// refused, never given in part as if it were whole. A pass over all files (as a copy out of the
+// image makes) hands on each listed file once, with as many bytes as its size, the same bytes
+// Read gives, or stops and says why.
 //
 // Debian's libarchive is not instrumented: libFuzzer's coverage sees only this program's code
 // (the stream, the tree, the cue sheet), so it explores libarchive's ISO 9660 parser blindly,
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,8 +54,10 @@ private:
     std::string bytes;
 };
 
-// Walks the tree from the root, checking each entry as a rule of the launcher would ask for it.
-void WalkTree(const DiscImageFiles& image) {
+// Walks the tree from the root, checking each entry as a rule of the launcher would ask for it;
+// what Read gave for the files it read, by their paths below the root.
+std::map<std::string, std::optional<std::string>> WalkTree(const DiscImageFiles& image) {
+    std::map<std::string, std::optional<std::string>> read;
     const std::string root = image.Root();
     FUZZ_CHECK(image.Kind("/") == EntryKind::Folder, "the folder above the root is missing");
     FUZZ_CHECK(image.List("/") == std::vector<std::string>{"disc"}, "/ lists more than the root");
@@ -91,7 +96,68 @@ void WalkTree(const DiscImageFiles& image) {
                 FUZZ_CHECK(!bytes || bytes->size() == expected,
                            path + ": read " + std::to_string(bytes->size()) + " bytes of " +
                                std::to_string(expected));
+                read[path.substr(root.size() + 1)] = bytes;
             }
+        }
+    }
+    return read;
+}
+
+// Takes what a pass hands on: the first kReadLimit bytes of each file, and how many there were.
+class PassSink : public pelldrake::ImageFileSink {
+public:
+    explicit PassSink(const DiscImageFiles& image) : image(image) {}
+
+    bool Begin(const std::vector<std::string>& paths, std::uint64_t size) override {
+        FUZZ_CHECK(!paths.empty(), "a file handed on without a path");
+        for (const std::string& path : paths) {
+            const std::string full = image.Root() + "/" + path;
+            FUZZ_CHECK(image.Kind(full) == EntryKind::File, "handed on but no file: " + path);
+            FUZZ_CHECK(image.Size(full) == size, "handed on with another size: " + path);
+            FUZZ_CHECK(files.count(path) == 0, "handed on twice: " + path);
+            files[path];
+        }
+        current = paths;
+        taken = 0;
+        expected = size;
+        return true;
+    }
+    bool Take(const char* bytes, std::size_t count) override {
+        FUZZ_CHECK(count > 0 && count <= expected - taken, "more bytes than the file's size");
+        taken += count;
+        std::string& head = files[current.front()];
+        head.append(bytes, std::min(count, kReadLimit - std::min(kReadLimit, head.size())));
+        return true;
+    }
+    bool End() override {
+        FUZZ_CHECK(taken == expected, "a file ended before its size");
+        for (const std::string& path : current) {
+            whole.insert(path);
+            files[path] = files[current.front()];
+        }
+        return true;
+    }
+
+    std::map<std::string, std::string> files;
+    std::set<std::string> whole;
+
+private:
+    const DiscImageFiles& image;
+    std::vector<std::string> current;
+    std::uint64_t taken = 0;
+    std::uint64_t expected = 0;
+};
+
+// A pass over every file agrees with the reads the walk made.
+void CheckOnePass(const DiscImageFiles& image,
+                  const std::map<std::string, std::optional<std::string>>& read) {
+    PassSink sink(image);
+    std::string why;
+    const bool passed = image.ReadFilesBelow(image.Root(), sink, &why);
+    FUZZ_CHECK(passed || !why.empty(), "a pass stopped without a reason");
+    for (const auto& [path, bytes] : read) {
+        if (sink.whole.count(path) != 0) {
+            FUZZ_CHECK(bytes == sink.files[path], "the pass and Read disagree on " + path);
         }
     }
 }
@@ -136,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                      0, std::nullopt, tree, "/disc", &why);
     FUZZ_CHECK(image != nullptr || !why.empty(), "refused without a reason");
     if (image) {
-        WalkTree(*image);
+        CheckOnePass(*image, WalkTree(*image));
     }
     return 0;
 }

@@ -282,10 +282,11 @@ DiscImageFiles::Place DiscImageFiles::Locate(const std::string& path) const {
         return {};
     }
     if (components->size() < rootComponents->size()) {
-        return {nullptr, (*rootComponents)[components->size()]};
+        return {nullptr, (*rootComponents)[components->size()], std::string()};
     }
-    const auto found = entries.find(Joined(*components, rootComponents->size()));
-    return {found == entries.end() ? nullptr : &found->second, std::string()};
+    std::string below = Joined(*components, rootComponents->size());
+    const auto found = entries.find(below);
+    return {found == entries.end() ? nullptr : &found->second, std::string(), std::move(below)};
 }
 
 EntryKind DiscImageFiles::Kind(const std::string& path) const {
@@ -346,6 +347,84 @@ std::optional<std::string> DiscImageFiles::Read(const std::string& path,
         done += static_cast<std::size_t>(got);
     }
     return content;
+}
+
+bool DiscImageFiles::ReadFilesBelow(const std::string& path, ImageFileSink& sink,
+                                    std::string* why) const {
+    const auto fail = [why](const std::string& text) {
+        if (why != nullptr) {
+            *why = text;
+        }
+        return false;
+    };
+    const Place place = Locate(path);
+    if (place.entry == nullptr) {
+        return fail(path + " is not on the disc");
+    }
+    // Which files are wanted, by the path in the tree that holds their bytes.
+    const std::string& base = place.below;
+    std::map<std::string, std::vector<std::string>> wanted;
+    for (const auto& [entryPath, entry] : entries) {
+        const bool below =
+            base.empty() || entryPath == base ||
+            (entryPath.size() > base.size() && entryPath.compare(0, base.size(), base) == 0 &&
+             entryPath[base.size()] == '/');
+        if (below && entry.kind == EntryKind::File) {
+            wanted[entry.dataPath].push_back(entryPath);
+        }
+    }
+    if (wanted.empty()) {
+        return true;
+    }
+    const Utf8Characters utf8;
+    TrackStream stream{*bytes, layout, firstByte, userBytes, 0, std::string()};
+    std::string failure;
+    const Archive archive = OpenTree(stream, tree == ImageTree::Joliet && hasJoliet, &failure);
+    if (!archive) {
+        return fail(failure);
+    }
+    std::string block(kBlockBytes, '\0');
+    struct archive_entry* entry = nullptr;
+    while (!wanted.empty()) {
+        const int status = archive_read_next_header(archive.get(), &entry);
+        if (status != ARCHIVE_OK && status != ARCHIVE_WARN) {
+            const char* error =
+                status == ARCHIVE_EOF ? nullptr : archive_error_string(archive.get());
+            return fail("the image cannot give " + wanted.begin()->second.front() + ": " +
+                        (error != nullptr ? error : "it is not where its folder says"));
+        }
+        const auto treePath = TreePath(archive_entry_pathname(entry));
+        const auto found = archive_entry_hardlink(entry) == nullptr && treePath
+                               ? wanted.find(*treePath)
+                               : wanted.end();
+        if (found == wanted.end()) {
+            continue;
+        }
+        const std::vector<std::string> paths = std::move(found->second);
+        wanted.erase(found);
+        const std::uint64_t size = entries.at(paths.front()).size;
+        if (!sink.Begin(paths, size)) {
+            return false;
+        }
+        for (std::uint64_t done = 0; done < size;) {
+            const std::size_t count =
+                static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - done));
+            const la_ssize_t got = archive_read_data(archive.get(), block.data(), count);
+            if (got <= 0) {
+                const char* error = got < 0 ? archive_error_string(archive.get()) : nullptr;
+                return fail("the image cannot give " + paths.front() + ": " +
+                            (error != nullptr ? error : "it ends before its last byte"));
+            }
+            if (!sink.Take(block.data(), static_cast<std::size_t>(got))) {
+                return false;
+            }
+            done += static_cast<std::uint64_t>(got);
+        }
+        if (!sink.End()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool DiscImageFiles::IsExecutable(const std::string& /*path*/) const {

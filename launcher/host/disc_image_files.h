@@ -43,6 +43,19 @@ public:
     virtual bool ReadAt(std::uint64_t offset, char* into, std::size_t bytes) const = 0;
 };
 
+// What a pass over the image hands each file's bytes to (DiscImageFiles::ReadFilesBelow).
+class ImageFileSink {
+public:
+    virtual ~ImageFileSink() = default;
+    // A file's bytes begin: the paths below the root that hold them (more than one where the
+    // disc links them together) and how many there are. False stops the pass.
+    virtual bool Begin(const std::vector<std::string>& paths, std::uint64_t size) = 0;
+    // The next of them, a block at a time. False stops the pass.
+    virtual bool Take(const char* bytes, std::size_t count) = 0;
+    // All of them were taken. False stops the pass.
+    virtual bool End() = 0;
+};
+
 class DiscImageFiles : public HostFiles {
 public:
     EntryKind Kind(const std::string& path) const override;
@@ -54,12 +67,20 @@ public:
     bool IsExecutable(const std::string& path) const override;
     std::optional<std::uint64_t> Size(const std::string& path) const override;
 
+    // Every file at path or below it, in one pass over the image in the order the disc holds
+    // their bytes (Read would read it again from the start for each), handed to sink a block at
+    // a time, never a whole file held. False where the pass ended before the last: why says what
+    // the image could not give, and is left as it was where sink stopped it.
+    bool ReadFilesBelow(const std::string& path, ImageFileSink& sink, std::string* why) const;
+
     // The folder the image's files lie below: the image's path, absolute.
     const std::string& Root() const { return root; }
     // Whether the disc has a Joliet tree (whichever tree is read).
     bool HasJoliet() const { return hasJoliet; }
     // The primary volume descriptor's label, its padding cut.
     const std::string& VolumeLabel() const { return volumeLabel; }
+    // The data track's user bytes, 2048 a sector: what the disc holds besides audio.
+    std::uint64_t DataBytes() const { return userBytes; }
     // The file that holds the data track: the .iso, or the cue's .bin, found case-blind.
     const std::string& DataPath() const { return dataPath; }
     // The cue sheet's tracks, in order; none for an .iso.
@@ -88,6 +109,7 @@ private:
     struct Place {
         const Entry* entry = nullptr;
         std::string nextBelow;
+        std::string below;  // the entry's path below the root
     };
     Place Locate(const std::string& path) const;
 

@@ -364,5 +364,115 @@ TEST_F(DiscImageTest, ADamagedImageIsRefusedOrItsFileUnread) {
     }
 }
 
+// The bytes of an image in memory, each read of them counted by where it starts.
+class CountedBytes : public ImageBytes {
+public:
+    explicit CountedBytes(std::string bytes) : bytes(std::move(bytes)) {}
+    std::uint64_t Size() const override { return bytes.size(); }
+    bool ReadAt(std::uint64_t offset, char* into, std::size_t count) const override {
+        ++readsFrom[offset];
+        if (offset > bytes.size() || count > bytes.size() - offset) {
+            return false;
+        }
+        std::copy_n(bytes.data() + offset, count, into);
+        return true;
+    }
+    std::string bytes;
+    mutable std::map<std::uint64_t, int> readsFrom;
+};
+
+// What a pass hands on: each file's paths and bytes, and the largest block it took.
+struct RecordingSink : ImageFileSink {
+    bool Begin(const std::vector<std::string>& paths, std::uint64_t size) override {
+        current = paths.front();
+        EXPECT_EQ(paths.size(), 1u);
+        EXPECT_EQ(files.count(current), 0u) << current;
+        files[current];
+        sizes[current] = size;
+        return stopAt != current;
+    }
+    bool Take(const char* bytes, std::size_t count) override {
+        largestBlock = std::max(largestBlock, count);
+        files[current].append(bytes, count);
+        return true;
+    }
+    bool End() override {
+        EXPECT_EQ(files[current].size(), sizes[current]) << current;
+        return true;
+    }
+    std::map<std::string, std::string> files;
+    std::map<std::string, std::uint64_t> sizes;
+    std::string current;
+    std::string stopAt;
+    std::size_t largestBlock = 0;
+};
+
+// A folder's files in one pass over the image, not the image read again for each: its first
+// block (the volume descriptors) is read once, and a large file comes a block at a time.
+TEST_F(DiscImageTest, AFoldersFilesAreReadInOnePass) {
+    std::map<std::string, std::string> many;
+    for (int i = 0; i < 20; ++i) {
+        many["MANY/FILE" + std::to_string(i) + ".DAT"] =
+            std::string(3000 + i, static_cast<char>('a' + i));
+    }
+    many["MANY/DEEP/LARGE.DAT"] = std::string(1 << 20, 'L');
+    for (const auto& [path, bytes] : many) {
+        WriteFile(Fixture() / path, bytes);
+    }
+    const auto counted = std::make_shared<CountedBytes>(ReadFile(Master("many.iso", true)));
+    std::string why;
+    const auto image = OpenDiscImageBytes(counted, SectorLayout{}, 0, std::nullopt,
+                                          ImageTree::Joliet, "/discs/many.iso", &why);
+    ASSERT_TRUE(image) << why;
+
+    for (const std::string& path : {std::string("/discs/many.iso/MANY"), std::string("MANY")}) {
+        counted->readsFrom.clear();
+        RecordingSink sink;
+        EXPECT_TRUE(image->ReadFilesBelow(path, sink, &why)) << why;
+        EXPECT_EQ(sink.files, many) << path;
+        EXPECT_EQ(counted->readsFrom[0], 1) << path;
+        EXPECT_GT(sink.largestBlock, 0u);
+        EXPECT_LE(sink.largestBlock, 64u * 1024);
+    }
+
+    // A file alone, a folder with nothing in it, the whole disc.
+    RecordingSink one;
+    EXPECT_TRUE(image->ReadFilesBelow("MANY/FILE3.DAT", one, &why)) << why;
+    EXPECT_EQ(one.files,
+              (std::map<std::string, std::string>{{"MANY/FILE3.DAT", many["MANY/FILE3.DAT"]}}));
+    RecordingSink all;
+    EXPECT_TRUE(image->ReadFilesBelow("/discs/many.iso", all, &why)) << why;
+    EXPECT_EQ(all.files.size(), many.size() + 3);
+    EXPECT_EQ(all.files["KROETE/KROETE.COM"], kComProgram);
+
+    // Stopped by what takes the files: false, and why is left as it was.
+    RecordingSink stopping;
+    stopping.stopAt = "MANY/FILE7.DAT";
+    why = "untouched";
+    EXPECT_FALSE(image->ReadFilesBelow("MANY", stopping, &why));
+    EXPECT_EQ(why, "untouched");
+    EXPECT_LT(stopping.files.size(), many.size());
+
+    RecordingSink none;
+    EXPECT_FALSE(image->ReadFilesBelow("MANY/NOTHING", none, &why));
+    EXPECT_EQ(why, "MANY/NOTHING is not on the disc");
+    EXPECT_TRUE(none.files.empty());
+}
+
+// An image cut short inside a file's bytes: the pass says which file it cannot give.
+TEST_F(DiscImageTest, APassSaysWhichFileTheImageCannotGive) {
+    const std::string iso = ReadFile(Master("joliet.iso", true));
+    const std::size_t index = iso.rfind(kIndex);
+    ASSERT_NE(index, std::string::npos);
+    std::string why;
+    const auto image =
+        OpenDiscImageBytes(ImageBytesInMemory(iso.substr(0, index + 5)), SectorLayout{}, 0,
+                           std::nullopt, ImageTree::Joliet, "/disc.iso", &why);
+    ASSERT_TRUE(image) << why;
+    RecordingSink sink;
+    EXPECT_FALSE(image->ReadFilesBelow(kLongFolder, sink, &why));
+    EXPECT_EQ(why.rfind("the image cannot give " + kLongFolder + "/index.html: ", 0), 0u) << why;
+}
+
 }  // namespace
 }  // namespace pelldrake
