@@ -283,10 +283,6 @@ void FileActions::ShowImageFindings(const QString& image) {
             const QString message = ShownMessage(finding.message);
             lines << (severity == Severity::Error ? tr("Error - %1: %2") : tr("Warning - %1: %2"))
                          .arg(where, message);
-            lines << (severity == Severity::Error ? tr("Error - %1: %2") : tr("Warning - %1: %2"))
-                         .arg(
-                             where.isEmpty() ? tr("File (%1)").arg(FromUtf8(finding.where)) : where,
-                             message);
         }
     }
     const QString made = tr("The disc image %1 was made.").arg(image);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The check of a disc image the studio made, as the player's Windows reads it (the Joliet tree).
+// The check of a disc image the studio made, as the player's Windows and DOSBox read the disc.
 
 #include <optional>
 #include <string>
