@@ -154,12 +154,13 @@ TEST_F(StudioDiscImageTest, TheNamesThePlainTreeChangesAreListedWithTheDosBoxSlo
         ExpectNothingWritten({});
     }
     // Made all the same, the image's check finds what the list said.
-    Answers answers({Answer::Button(QMessageBox::Yes), Answer::Path(image),
-                     Answer::Button(QMessageBox::Ok)});
+    Answers answers(
+        {Answer::Button(QMessageBox::Yes), Answer::Path(image), Answer::Button(QMessageBox::Ok)});
     ASSERT_TRUE(Choose(kMenu));
     ASSERT_EQ(answers.Answered(), 3) << answers.Texts().join("\n").toStdString();
-    EXPECT_TRUE(answers.Texts()[2].contains("Error - Slot 1 folder: On Linux, DOSBox mounts the "
-                                            "image and reads its plain ISO 9660 tree"))
+    EXPECT_TRUE(
+        answers.Texts()[2].contains("Error - Slot 1 folder: On Linux, DOSBox mounts the "
+                                    "image and reads its plain ISO 9660 tree"))
         << answers.Texts()[2].toStdString();
     EXPECT_EQ(answers.Texts()[2].count("Error - "), 1) << answers.Texts()[2].toStdString();
 }
