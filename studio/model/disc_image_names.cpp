@@ -1,5 +1,6 @@
 #include "studio/model/disc_image_names.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -16,6 +17,9 @@ constexpr std::size_t kBaseLength = 8;       // the name before the dot
 constexpr std::size_t kExtensionLength = 3;  // after it
 constexpr std::size_t kKeptBeforeNumber = 5;
 constexpr std::size_t kNumberLength = 3;
+// How deep the plain tree's folders go, and where the writer moves those that would go deeper.
+constexpr long kDepth = 8;
+constexpr char kMovedFolders[] = "RR_MOVED";
 
 bool IsDCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -222,8 +226,13 @@ std::vector<std::string> PlainTreePaths(const std::vector<ImageEntry>& entries) 
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string folder = SplitLast(entries[i].path).first;
         const auto above = plainOf.find(folder);
-        const std::string path =
+        std::string path =
             folder.empty() || above == plainOf.end() ? names[i] : above->second + "/" + names[i];
+        // ISO 9660 holds folders eight deep: the writer moves a folder that would be the eighth
+        // into a folder of its own at the top, with all it holds.
+        if (entries[i].folder && std::count(path.begin(), path.end(), '/') + 1 >= kDepth) {
+            path = std::string(kMovedFolders) + "/" + names[i];
+        }
         plainOf[entries[i].path] = path;
         paths.push_back(path);
     }
@@ -232,9 +241,15 @@ std::vector<std::string> PlainTreePaths(const std::vector<ImageEntry>& entries) 
 
 std::vector<RenamedEntry> RenamedInPlainTree(const std::vector<ImageEntry>& entries) {
     const std::vector<std::string> plain = PlainTreePaths(entries);
+    std::map<std::string, std::string> plainOf = {{"", ""}};
     std::vector<RenamedEntry> renamed;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (SplitLast(plain[i]).second != UpperAscii(SplitLast(entries[i].path).second)) {
+        plainOf[entries[i].path] = plain[i];
+        const auto [folder, name] = SplitLast(entries[i].path);
+        const auto above = plainOf.find(folder);
+        // Renamed, or moved away from what holds it on the disk.
+        const bool moved = above != plainOf.end() && SplitLast(plain[i]).first != above->second;
+        if (SplitLast(plain[i]).second != UpperAscii(name) || moved) {
             renamed.push_back({entries[i].path, plain[i]});
         }
     }

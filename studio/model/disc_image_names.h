@@ -30,10 +30,12 @@ struct ImageEntry {
 // the dot it adds to a file with no extension, as DOS shows them.
 std::vector<std::string> Level1Names(const std::vector<ImageEntry>& entries);
 
-// Each entry's path in the plain tree, in the order of entries ('/' between the names).
+// Each entry's path in the plain tree, in the order of entries ('/' between the names). A folder
+// that would be the eighth deep is moved, with all it holds, into RR_MOVED at the top, as the
+// writer moves it (leaving an empty file of its name in its place).
 std::vector<std::string> PlainTreePaths(const std::vector<ImageEntry>& entries);
 
-// An entry whose own name the plain tree changes beyond putting it in capitals.
+// An entry whose own name the plain tree changes beyond putting it in capitals, or that it moves.
 struct RenamedEntry {
     std::string path;       // on the disk
     std::string plainPath;  // in the plain tree

@@ -96,6 +96,28 @@ TEST(DiscImageNames, NamesLongerThanJolietHoldsAreListed) {
                                         "Manuals/\xF0\x9F\x8E\xAE" + std::string(63, 'x')}));
 }
 
+// The eighth folder down is moved to RR_MOVED at the top, with what it holds; the list names it.
+TEST(DiscImageNames, AFolderTooDeepIsMovedToTheTop) {
+    std::vector<ImageEntry> entries;
+    std::string path;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h-8", "i"}) {
+        path += (path.empty() ? "" : "/") + std::string(name);
+        entries.push_back({path, true});
+    }
+    entries.push_back({path + "/x.txt", false});
+    entries.push_back({"a/b/c/d/e/f/g/file.txt", false});
+    const std::vector<std::string> plain = PlainTreePaths(entries);
+    EXPECT_EQ(plain[6], "A/B/C/D/E/F/G");
+    EXPECT_EQ(plain[7], "RR_MOVED/H_8");
+    EXPECT_EQ(plain[8], "RR_MOVED/H_8/I");
+    EXPECT_EQ(plain[9], "RR_MOVED/H_8/I/X.TXT");
+    EXPECT_EQ(plain[10], "A/B/C/D/E/F/G/FILE.TXT");
+    const std::vector<RenamedEntry> renamed = RenamedInPlainTree(entries);
+    ASSERT_EQ(renamed.size(), 1u);
+    EXPECT_EQ(renamed[0].path, "a/b/c/d/e/f/g/h-8");
+    EXPECT_EQ(renamed[0].plainPath, "RR_MOVED/H_8");
+}
+
 // The slots DOSBox will not find from the image: a renamed folder or program, found as the
 // launcher finds names (case-blind); not a direct slot, not one the image does not hold.
 TEST(DiscImageNames, DosBoxSlotsWithARenamedFolderOrProgramAreListed) {

@@ -82,6 +82,10 @@ TEST_F(StudioDiscImageTest, TheImageOfTheSampleReadsBackWithBothTreesAndHasNoErr
                              "noext", ".hidden", "long.name.tar.gz"}) {
         WriteFile(folder / "extra-names" / name, std::string("extra-names/") + name);
     }
+    // A folder the eighth deep, which the plain tree moves to the top.
+    const fs::path deep = folder / "extra-names" / "deep" / "2" / "3" / "4" / "5" / "6" / "7-x";
+    fs::create_directories(deep / "9");
+    WriteFile(deep / "9" / "f.txt", "deep");
     OpenThroughTheMenu(folder);
     ASSERT_EQ(CountFindings(document.CurrentReport(), Severity::Error), 0);
     Answers answers(
@@ -132,7 +136,8 @@ TEST_F(StudioDiscImageTest, TheImageOfTheSampleReadsBackWithBothTreesAndHasNoErr
         EXPECT_EQ(plain->Read(plainPaths[i], bytes.size() + 1), bytes);
     }
     EXPECT_GE(files, 15);
-    EXPECT_EQ(plain->List(plain->Root() + "/EXTRA_NA").size(), 9u);
+    EXPECT_EQ(plain->List(plain->Root() + "/EXTRA_NA").size(), 10u);
+    EXPECT_EQ(plain->Read("RR_MOVED/7_X/9/F.TXT", 10), "deep");
 }
 
 TEST_F(StudioDiscImageTest, TheNamesThePlainTreeChangesAreListedWithTheDosBoxSlotsTheyBreak) {
