@@ -1,7 +1,8 @@
 // The whole compilation check on an INI file and a compilation made from the input: the slots
 // it reports are the ones the launcher shows, each with the start the launcher's own reading
 // composes; the text names every finding, and the JSON parses back (with a JSON library of its
-// own) into the same findings and slots.
+// own) into the same findings and slots. The same compilation as a disc image, whose two trees are
+// the same here, gives the folder's report but for what only an image has.
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/compilation_check/check_compilation.h"
+#include "core/compilation_check/check_disc_image.h"
 #include "core/compilation_check/check_json_output.h"
 #include "core/compilation_check/check_text_output.h"
 #include "core/files/host_path.h"
@@ -158,6 +160,72 @@ void CheckSlots(const CheckReport& report, const std::optional<std::string>& ini
     FUZZ_CHECK(report.windowsBaseIsPlaceholder == !windowsBase, "placeholders for the base");
 }
 
+bool SameFinding(const Finding& a, const Finding& b) {
+    return FindingLine(a) == FindingLine(b);
+}
+
+bool Holds(const std::vector<Finding>& findings, const Finding& finding) {
+    return std::any_of(findings.begin(), findings.end(),
+                       [&finding](const Finding& held) { return SameFinding(held, finding); });
+}
+
+// The compilation as a disc image with one tree for Windows and DOSBox alike: the folder's report
+// and slots, less only the findings that a name unseen without Joliet explains, plus those and
+// the image's own; with Joliet, a label and a CD's size, exactly the folder's report.
+void CheckAsImage(const CheckReport& folder, const std::optional<std::string>& ini,
+                  const pelldrake::HostFiles& files, std::uint8_t setting) {
+    pelldrake::DiscImageCheckInput input;
+    input.iniBytes = ini;
+    input.windowsTree = &files;
+    input.plainTree = &files;
+    input.baseDir = kBase;
+    input.image.name = "set.iso";
+    input.image.hasJoliet = (setting & 16) != 0;
+    input.image.volumeLabel = (setting & 32) != 0 ? "" : "THORNQUILL";
+    input.image.dataBytes = (setting & 64) != 0 ? pelldrake::kCdDataBytes + 1 : 2048;
+    const CheckReport image = pelldrake::CheckDiscImage(input);
+
+    // A finding of the image alone at a key: what a name unseen without Joliet takes the place of
+    // the folder's findings there with.
+    const auto imageOnly = [&folder](const Finding& finding) {
+        return !Holds(folder.findings, finding);
+    };
+    const auto explained = [&](const std::string& where) {
+        return std::any_of(image.findings.begin(), image.findings.end(),
+                           [&](const Finding& f) { return f.where == where && imageOnly(f); });
+    };
+    const auto unseenKey = [](const std::string& where) {
+        const std::string value = where.size() > 5 ? where.substr(5) : std::string();
+        return where == "GameManual" ||
+               (where.rfind("Game", 0) == 0 && (value == "Path" || value == "Exe"));
+    };
+    for (const Finding& finding : folder.findings) {
+        FUZZ_CHECK(Holds(image.findings, finding) || explained(finding.where),
+                   "lost on the image: " + FindingLine(finding));
+    }
+    for (const Finding& finding : image.findings) {
+        FUZZ_CHECK(!imageOnly(finding) || finding.where == "set.iso" ||
+                       (!input.image.hasJoliet && finding.severity == Severity::Error &&
+                        unseenKey(finding.where)),
+                   "only on the image: " + FindingLine(finding));
+    }
+    if (input.image.hasJoliet && (setting & 96) == 0) {
+        FUZZ_CHECK(image.findings.size() == folder.findings.size(), "the image adds findings");
+    }
+    FUZZ_CHECK(image.slots.size() == folder.slots.size(), "the image's slots");
+    FUZZ_CHECK(image.image && image.image->name == "set.iso", "the image is not named");
+
+    const std::string text = pelldrake::FormatReportText(image);
+    const std::size_t first = text.find("\n\n");
+    FUZZ_CHECK(text.rfind("Disc image set.iso: ", 0) == 0 && first != std::string::npos,
+               "the text report does not name the image:\n" + text);
+    CheckFindings(image, text.substr(first + 2));
+    const std::string json = pelldrake::FormatReportJson(image);
+    CheckJson(image, json);
+    FUZZ_CHECK(nlohmann::json::parse(json).at("image").at("file") == "set.iso",
+               "the JSON report does not name the image:\n" + json);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -195,5 +263,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSlots(report, ini, files, windowsBase, onLinux);
     CheckFindings(report, pelldrake::FormatReportText(report));
     CheckJson(report, pelldrake::FormatReportJson(report));
+    if ((setting & 8) != 0 && !onLinux) {
+        CheckAsImage(report, ini, files, setting);
+    }
     return 0;
 }

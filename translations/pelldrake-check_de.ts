@@ -723,5 +723,58 @@ Weitere Informationen mit »%1 --help«.
         <source>it is not a key name the launcher can find</source>
         <translation>er ist kein Schlüsselname, den der Launcher finden kann</translation>
     </message>
+    <message>
+        <source>
+FOLDER may also be a disc image: an .iso, or a .cue sheet (or the .bin beside it).
+Its compilation is checked as the player&apos;s Windows reads the disc (its Joliet tree,
+or the plain ISO 9660 tree where it has none) and as DOSBox on Linux reads it (the
+plain tree), in one report. UDF trees are not read, and other kinds of image
+(.chd, .mds, .nrg, ...) are refused.
+</source>
+        <translation>
+ORDNER kann auch ein Abbild einer CD sein: eine .iso oder ein .cue-Blatt (oder die
+.bin daneben). Die Sammlung darauf wird so geprüft, wie das Windows des Spielers die
+CD liest (ihren Joliet-Baum oder, wo sie keinen hat, den einfachen ISO-9660-Baum),
+und so, wie DOSBox unter Linux sie liest (den einfachen Baum), in einem Bericht.
+UDF-Bäume werden nicht gelesen, andere Arten von Abbild (.chd, .mds, .nrg, ...)
+werden abgelehnt.
+</translation>
+    </message>
+    <message>
+        <source>The disc has no volume label: Windows shows it as a nameless CD drive, and a Linux desktop mounts it under a made-up name.</source>
+        <translation>Die CD hat keine Datenträgerbezeichnung: Windows zeigt sie als namenloses CD-Laufwerk, und ein Linux-Desktop hängt sie unter einem ausgedachten Namen ein.</translation>
+    </message>
+    <message>
+        <source>Give the image a label, such as the compilation&apos;s name in capitals.</source>
+        <translation>Geben Sie dem Abbild eine Bezeichnung, etwa den Namen der Sammlung in Großbuchstaben.</translation>
+    </message>
+    <message>
+        <source>The image holds %1 MB of data, and a CD holds %2 MB (%3 sectors of 2048 bytes): it does not fit on a CD.</source>
+        <translation>Das Abbild enthält %1 MB Daten, und auf eine CD passen %2 MB (%3 Sektoren zu 2048 Bytes): Es passt nicht auf eine CD.</translation>
+    </message>
+    <message>
+        <source>Make the compilation smaller, or publish it on a DVD.</source>
+        <translation>Machen Sie die Sammlung kleiner, oder veröffentlichen Sie sie auf einer DVD.</translation>
+    </message>
+    <message>
+        <source>%1 is not among the disc&apos;s plain ISO 9660 names, and is no DOS name (up to eight letters or digits, and an extension of up to three): the image has no Joliet tree, so Windows sees only those names, and does not find it.</source>
+        <translation>%1 ist keiner der einfachen ISO-9660-Namen der CD und kein DOS-Name (bis zu acht Buchstaben oder Ziffern und eine Endung aus bis zu drei): Das Abbild hat keinen Joliet-Baum, also sieht Windows nur diese Namen und findet es nicht.</translation>
+    </message>
+    <message>
+        <source>Make the image with a Joliet tree (xorriso&apos;s &quot;-joliet on&quot;, genisoimage&apos;s &quot;-J&quot;), or give it a DOS name.</source>
+        <translation>Erstellen Sie das Abbild mit einem Joliet-Baum (bei xorriso »-joliet on«, bei genisoimage »-J«), oder geben Sie ihm einen DOS-Namen.</translation>
+    </message>
+    <message>
+        <source>On Linux, DOSBox mounts the image and reads its plain ISO 9660 tree, not the Joliet tree Windows reads.</source>
+        <translation>Unter Linux hängt DOSBox das Abbild ein und liest dessen einfachen ISO-9660-Baum, nicht den Joliet-Baum, den Windows liest.</translation>
+    </message>
+    <message>
+        <source>Disc image %1: checked as Windows reads it (its Joliet tree) and as DOSBox on Linux reads it (its plain ISO 9660 tree).</source>
+        <translation>CD-Abbild %1: geprüft, wie Windows es liest (seinen Joliet-Baum) und wie DOSBox unter Linux es liest (seinen einfachen ISO-9660-Baum).</translation>
+    </message>
+    <message>
+        <source>Disc image %1: it has no Joliet tree, so Windows reads its plain ISO 9660 tree, as DOSBox on Linux does.</source>
+        <translation>CD-Abbild %1: Es hat keinen Joliet-Baum, also liest Windows seinen einfachen ISO-9660-Baum, wie DOSBox unter Linux.</translation>
+    </message>
 </context>
 </TS>

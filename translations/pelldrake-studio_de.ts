@@ -348,6 +348,109 @@ Trotzdem speichern?</translation>
         <source>The compilation cannot be opened: %1.</source>
         <translation>Die Sammlung kann nicht geöffnet werden: %1.</translation>
     </message>
+    <message>
+        <source>The disc image is made of the compilation as it is saved, and it has unsaved changes. Save them first?</source>
+        <translation>Das Disc-Image wird aus der Sammlung gemacht, wie sie gespeichert ist, und sie hat ungespeicherte Änderungen. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>No disc image was made: %1.</source>
+        <translation>Es wurde kein Disc-Image erstellt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 becomes %2</source>
+        <translation>%1 wird zu %2</translation>
+    </message>
+    <message>
+        <source>DOS and DOSBox read the image&apos;s plain ISO 9660 tree, whose names are 8.3 names of A-Z, 0-9 and _. These names change there:
+%1</source>
+        <translation>DOS und DOSBox lesen den einfachen ISO-9660-Baum des Images, dessen Namen 8.3-Namen aus A-Z, 0-9 und _ sind. Diese Namen ändern sich dort:
+%1</translation>
+    </message>
+    <message>
+        <source>Slot %1 (%2): DOSBox will not find %3 from the image, where it is %4.</source>
+        <translation>Platz %1 (%2): DOSBox findet %3 im Image nicht, dort heißt es %4.</translation>
+    </message>
+    <message>
+        <source>Give these folders and programs 8.3 names of A-Z, 0-9 and _ to start them from the image.</source>
+        <translation>Geben Sie diesen Ordnern und Programmen 8.3-Namen aus A-Z, 0-9 und _, damit sie vom Image starten.</translation>
+    </message>
+    <message>
+        <source>Make the disc image anyway?</source>
+        <translation>Das Disc-Image trotzdem erstellen?</translation>
+    </message>
+    <message>
+        <source>Making the disc image %1...</source>
+        <translation>Das Disc-Image %1 wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Cancelling: the disc image is not made...</source>
+        <translation>Wird abgebrochen: Das Disc-Image wird nicht erstellt...</translation>
+    </message>
+    <message>
+        <source>The disc image %1 was made, but cannot be checked: %2.</source>
+        <translation>Das Disc-Image %1 wurde erstellt, kann aber nicht geprüft werden: %2.</translation>
+    </message>
+    <message>
+        <source>Error - %1: %2</source>
+        <translation>Fehler - %1: %2</translation>
+    </message>
+    <message>
+        <source>Warning - %1: %2</source>
+        <translation>Warnung - %1: %2</translation>
+    </message>
+    <message>
+        <source>The disc image %1 was made.</source>
+        <translation>Das Disc-Image %1 wurde erstellt.</translation>
+    </message>
+    <message>
+        <source>The check of the image finds nothing to fix.</source>
+        <translation>Die Prüfung des Images findet nichts zu beheben.</translation>
+    </message>
+    <message>
+        <source>The check of the image finds what the player would meet:
+
+%1</source>
+        <translation>Die Prüfung des Images findet, worauf der Spieler stoßen würde:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The check of the image finds:
+
+%1</source>
+        <translation>Die Prüfung des Images findet:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Make a disc image</source>
+        <translation>Ein Disc-Image erstellen</translation>
+    </message>
+    <message>
+        <source>Disc images (*.iso)</source>
+        <translation>Disc-Images (*.iso)</translation>
+    </message>
+    <message>
+        <source>The disc image cannot go into the compilation&apos;s own folder: it would be written into the image. Choose another folder.</source>
+        <translation>Das Disc-Image kann nicht in den Ordner der Sammlung selbst: Es würde in das Image geschrieben. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File (%1)</source>
+        <translation>Datei (%1)</translation>
+    </message>
+    <message>
+        <source>Windows reads the image&apos;s Joliet tree, whose names have up to %1 characters. These names are cut there, and Windows finds them only under the cut name:
+%2</source>
+        <translation>Windows liest den Joliet-Baum des Images, dessen Namen bis zu %1 Zeichen haben. Diese Namen werden dort gekürzt, und Windows findet sie nur unter dem gekürzten Namen:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>pelldrake::studio::FindingsPanel</name>
@@ -869,6 +972,10 @@ Das Studio bleibt bei %3.</translation>
     <message>
         <source>Convert to Windows-1252</source>
         <translation>In Windows-1252 umwandeln</translation>
+    </message>
+    <message>
+        <source>Make &amp;disc image...</source>
+        <translation>&amp;Disc-Image erstellen...</translation>
     </message>
 </context>
 </TS>

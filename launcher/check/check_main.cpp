@@ -46,7 +46,7 @@ std::string Usage() {
                      "Exit status: 0 when there is no error (warnings allowed), 1 when there is "
                      "at least\n"
                      "one error, 2 when the folder cannot be checked or the usage is wrong.\n"),
-        {kProgramName}, UserWording());
+        {kProgramName}, UserWording()) + SystemUsage();
 }
 
 // A message of the check about itself, on standard error.
@@ -57,6 +57,16 @@ void Complain(const char* pattern, const std::vector<MessageValue>& values) {
 bool Given(const LauncherArguments& arguments, const std::string& option) {
     return std::find(arguments.options.begin(), arguments.options.end(), option) !=
            arguments.options.end();
+}
+
+// Prints the report, as JSON or as text for a reader; the exit status it gives.
+int Print(const CheckReport& report, bool json) {
+    if (json) {
+        WriteBytes(FormatReportJson(report));
+    } else {
+        WriteText(FormatReportText(report, UserWording()));
+    }
+    return CountFindings(report, Severity::Error) > 0 ? kErrors : kNoErrors;
 }
 
 int Run(const std::vector<std::string>& commandLine) {
@@ -81,6 +91,16 @@ int Run(const std::vector<std::string>& commandLine) {
         return kCannotCheck;
     }
     const std::string folder = arguments.folder.value_or(".");
+    if (IsImageToCheck(folder)) {
+        std::string why;
+        const std::optional<CheckReport> report = CheckImageToCheck(folder, &why);
+        if (!report) {
+            Complain(TRANSLATABLE("Message", "%1: cannot check %2\n"),
+                     {kProgramName, DisplayText(why)});
+            return kCannotCheck;
+        }
+        return Print(*report, Given(arguments, kJsonOption));
+    }
     if (const std::optional<std::string> problem = EnterFolderToCheck(folder)) {
         Complain(TRANSLATABLE("Message", "%1: cannot check %2\n"),
                  {kProgramName, DisplayText(*problem)});
@@ -100,14 +120,7 @@ int Run(const std::vector<std::string>& commandLine) {
     input.baseDir = baseDir;
     input.windowsBase = WindowsBaseOf(baseDir);
     input.planLinuxStart = LinuxStartPlanner(baseDir);
-    const CheckReport report = CheckCompilation(input);
-
-    if (Given(arguments, kJsonOption)) {
-        WriteBytes(FormatReportJson(report));
-    } else {
-        WriteText(FormatReportText(report, UserWording()));
-    }
-    return CountFindings(report, Severity::Error) > 0 ? kErrors : kNoErrors;
+    return Print(CheckCompilation(input), Given(arguments, kJsonOption));
 }
 
 }  // namespace

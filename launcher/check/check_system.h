@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/command_line/launcher_arguments.h"
+#include "core/compilation_check/check_report.h"
 #include "core/compilation_check/check_text_output.h"
 #include "core/compilation_check/check_windows_start.h"
 #include "core/start/start_plan.h"
@@ -25,8 +26,19 @@ const ReportWording& UserWording();
 // What is wrong with the command line, in a few words, as UserWording words it.
 std::string BadUsageText(const LauncherArguments& arguments);
 
+// What the help says besides the options the check has everywhere: on Linux, that it reads disc
+// images; worded as UserWording words it.
+std::string SystemUsage();
+
 // The options that ask for help besides --help and -h: Windows' "/?".
 std::vector<std::string> SystemHelpOptions();
+
+// Where the check reads disc images (on Linux): whether path names a file to be checked as one,
+// rather than a folder.
+bool IsImageToCheck(const std::string& path);
+
+// The report on the compilation on the disc image at path, or why it cannot be checked.
+std::optional<CheckReport> CheckImageToCheck(const std::string& path, std::string* why);
 
 // Makes folder the current directory; why it cannot be checked, for a message, when it cannot.
 std::optional<std::string> EnterFolderToCheck(const std::string& folder);

@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -6,6 +7,7 @@
 #include <cstring>
 
 #include "check/check_system.h"
+#include "check/image_check.h"
 #include "core/start/start_plan.h"
 #include "host/base_directory.h"
 #include "host/disk_files.h"
@@ -46,8 +48,34 @@ std::string BadUsageText(const LauncherArguments& arguments) {
     return ui::qt::BadUsageText(arguments);
 }
 
+std::string SystemUsage() {
+    return Worded(
+        TRANSLATABLE("Message",
+                     "\n"
+                     "FOLDER may also be a disc image: an .iso, or a .cue sheet (or the .bin "
+                     "beside it).\n"
+                     "Its compilation is checked as the player's Windows reads the disc (its "
+                     "Joliet tree,\n"
+                     "or the plain ISO 9660 tree where it has none) and as DOSBox on Linux reads "
+                     "it (the\n"
+                     "plain tree), in one report. UDF trees are not read, and other kinds of "
+                     "image\n"
+                     "(.chd, .mds, .nrg, ...) are refused.\n"),
+        {}, UserWording());
+}
+
 std::vector<std::string> SystemHelpOptions() {
     return {};
+}
+
+bool IsImageToCheck(const std::string& path) {
+    // Anything there that is not a folder: the image reader says what it reads where it is none.
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+std::optional<CheckReport> CheckImageToCheck(const std::string& path, std::string* why) {
+    return CheckDiscImageFile(path, std::getenv("PATH"), why);
 }
 
 std::optional<std::string> EnterFolderToCheck(const std::string& folder) {

@@ -79,8 +79,22 @@ std::string BadUsageText(const LauncherArguments& arguments) {
     return DisplayText(arguments.problem);
 }
 
+std::string SystemUsage() {
+    return std::string();
+}
+
 std::vector<std::string> SystemHelpOptions() {
     return {"/?"};
+}
+
+// PelldrakeCheck.exe checks folders only: a disc is checked from its drive.
+bool IsImageToCheck(const std::string& /*path*/) {
+    return false;
+}
+
+std::optional<CheckReport> CheckImageToCheck(const std::string& /*path*/, std::string* why) {
+    *why = "disc images are not read on Windows";
+    return std::nullopt;
 }
 
 std::optional<std::string> EnterFolderToCheck(const std::string& folder) {

@@ -79,6 +79,8 @@ public:
     bool HasJoliet() const { return hasJoliet; }
     // The primary volume descriptor's label, its padding cut.
     const std::string& VolumeLabel() const { return volumeLabel; }
+    // The data track's user bytes, 2048 a sector: what the disc holds besides audio.
+    std::uint64_t DataBytes() const { return userBytes; }
     // The file that holds the data track: the .iso, or the cue's .bin, found case-blind.
     const std::string& DataPath() const { return dataPath; }
     // The cue sheet's tracks, in order; none for an .iso.

@@ -32,8 +32,11 @@ struct CopyProgressDialog::Shared {
     std::atomic<bool> stop{false};        // the window's: the user cancelled
 };
 
-CopyProgressDialog::CopyProgressDialog(const QString& what, QWidget* parent)
-    : QProgressDialog(what, tr("Cancel"), 0, kSteps, parent), shared(std::make_unique<Shared>()) {
+CopyProgressDialog::CopyProgressDialog(const QString& what, QWidget* parent,
+                                       const QString& cancelling)
+    : QProgressDialog(what, tr("Cancel"), 0, kSteps, parent),
+      shared(std::make_unique<Shared>()),
+      cancelling(cancelling) {
     setWindowTitle(kStudioName);
     setWindowModality(Qt::WindowModal);
     setMinimumDuration(kShowAfterMilliseconds);
@@ -99,6 +102,9 @@ TreeCopy CopyProgressDialog::Run(const CopyRun& copy) {
     worker.join();
     running = false;
     hide();
+    // QProgressDialog's own timer would show it once its minimum duration is up, over whatever
+    // the window shows after a copy that ended sooner: a message about the copy, say.
+    reset();
     // Cancelled as the copy ended, it is still cancelled: what it made goes.
     if (state.stop.load() && result.outcome == TreeCopy::Outcome::kCopied) {
         RemoveMade(result.made);
@@ -130,7 +136,8 @@ void CopyProgressDialog::Stop() {
     if (!running || shared->stop.exchange(true)) {
         return;
     }
-    setLabelText(tr("Cancelling: what was copied is taken away again..."));
+    setLabelText(cancelling.isEmpty() ? tr("Cancelling: what was copied is taken away again...")
+                                      : cancelling);
     if (auto* cancel = findChild<QPushButton*>()) {
         cancel->setEnabled(false);
     }

@@ -22,7 +22,8 @@ class CopyProgressDialog : public QProgressDialog {
     Q_OBJECT
 
 public:
-    CopyProgressDialog(const QString& what, QWidget* parent);
+    // cancelling is what the dialog says once the user cancelled; empty: that a copy's files go.
+    CopyProgressDialog(const QString& what, QWidget* parent, const QString& cancelling = {});
     ~CopyProgressDialog() override;
 
     // Runs copy on a thread of its own and returns what it did once it has ended. Until then the
@@ -45,6 +46,7 @@ private:
 
     static constexpr int kSteps = 1000;
     std::unique_ptr<Shared> shared;
+    QString cancelling;
     bool running = false;
 };
 

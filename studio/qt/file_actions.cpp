@@ -9,9 +9,12 @@
 #include <QWidget>
 
 #include "core/files/host_path.h"
+#include "host/disc_image_writer.h"
 #include "host/disk_files.h"
+#include "studio/model/disc_image_names.h"
 #include "studio/qt/copy_progress.h"
 #include "studio/qt/form_text.h"
+#include "studio/qt/image_check.h"
 #include "studio/qt/prompts.h"
 
 namespace pelldrake::studio {
@@ -89,7 +92,8 @@ bool FileActions::Save() {
         for (const Finding& finding : report.findings) {
             // Said where, as the findings say it.
             if (finding.severity == Severity::Error) {
-                errors << FromUtf8(FieldName(finding.where, ui::qt::LoadedWording())) + ": " + ShownMessage(finding.message);
+                errors << FromUtf8(FieldName(finding.where, ui::qt::LoadedWording())) + ": " +
+                              ShownMessage(finding.message);
             }
         }
         if (QMessageBox::warning(&window, kStudioName,
@@ -138,6 +142,178 @@ void FileActions::SaveCopy() {
         document.SaveCopyTo(target, [&progress](const CopyRun& run) { return progress.Run(run); });
     if (!copy.message.isEmpty()) {
         Warn(&window, copy.message);
+    }
+}
+
+void FileActions::MakeDiscImage() {
+    if (!document.IsOpen()) {
+        return;
+    }
+    // The image is made of the files on the disk: what is not saved would not be in it.
+    if (document.IsModified()) {
+        const QMessageBox::StandardButton answer =
+            Ask(&window,
+                tr("The disc image is made of the compilation as it is saved, and it has unsaved "
+                   "changes. Save them first?"),
+                QMessageBox::Save | QMessageBox::Cancel);
+        if (answer != QMessageBox::Save || !Save() || document.IsModified()) {
+            return;
+        }
+    }
+    const std::string folder = document.Folder().toStdString();
+    const ImageSource source = ListImageSource(folder);
+    if (!source.failure.empty()) {
+        Warn(&window, tr("No disc image was made: %1.").arg(FromUtf8(source.failure)));
+        return;
+    }
+    std::vector<ImageEntry> entries;
+    for (const ImageSourceEntry& entry : source.entries) {
+        entries.push_back({entry.path, entry.folder});
+    }
+    // DOS and DOSBox read the plain tree: what it renames, they find under the new name only.
+    // Windows reads the Joliet tree: what it cuts, Windows finds under the cut name only.
+    const std::vector<RenamedEntry> renamed = RenamedInPlainTree(entries);
+    const std::vector<std::string> cut = CutInJoliet(entries);
+    if (!renamed.empty() || !cut.empty()) {
+        // A message box of every name of a large compilation would run off the screen.
+        constexpr std::size_t kShownNames = 20;
+        const auto shown = [](QStringList lines) {
+            const int more = lines.size() - static_cast<int>(kShownNames);
+            if (more > 0) {
+                lines = lines.mid(0, kShownNames);
+                lines << tr("and %n more", nullptr, more);
+            }
+            return lines.join("\n");
+        };
+        QStringList texts;
+        if (!renamed.empty()) {
+            QStringList names;
+            for (const RenamedEntry& entry : renamed) {
+                names << tr("%1 becomes %2").arg(FromUtf8(entry.path), FromUtf8(entry.plainPath));
+            }
+            texts << tr("DOS and DOSBox read the image's plain ISO 9660 tree, whose names are 8.3 "
+                        "names of A-Z, 0-9 and _. These names change there:\n%1")
+                         .arg(shown(names));
+        }
+        const std::vector<RenamedDosBoxSlot> slots =
+            DosBoxSlotsRenamed(document.State().compilation, entries);
+        if (!slots.empty()) {
+            QStringList lines;
+            for (const RenamedDosBoxSlot& slot : slots) {
+                lines << tr("Slot %1 (%2): DOSBox will not find %3 from the image, where it is %4.")
+                             .arg(slot.slot)
+                             .arg(FromUtf8(slot.title), FromUtf8(slot.given),
+                                  FromUtf8(slot.plainPath));
+            }
+            texts << lines.join("\n") + "\n" +
+                         tr("Give these folders and programs 8.3 names of A-Z, 0-9 and _ to start "
+                            "them from the image.");
+        }
+        if (!cut.empty()) {
+            QStringList names;
+            for (const std::string& path : cut) {
+                names << FromUtf8(path);
+            }
+            texts << tr("Windows reads the image's Joliet tree, whose names have up to %1 "
+                        "characters. These names are cut there, and Windows finds them only "
+                        "under the cut name:\n%2")
+                         .arg(kJolietNameLength)
+                         .arg(shown(names));
+        }
+        QString text = texts.join("\n\n");
+        text += "\n\n" + tr("Make the disc image anyway?");
+        if (Ask(&window, text, QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes) {
+            return;
+        }
+    }
+    const std::string name = document.State().compilation.name.value_or("");
+    const std::string label = PlainVolumeLabel(name);
+    const std::optional<QString> chosen = AskImagePath(FromUtf8(label) + ".iso");
+    if (!chosen) {
+        return;
+    }
+    // The save dialog asked before it let an existing file be chosen.
+    const DiscImageOptions options{label, JolietVolumeLabel(name), QFileInfo::exists(*chosen)};
+    const std::string target = chosen->toStdString();
+    CopyProgressDialog progress(tr("Making the disc image %1...").arg(*chosen), &window,
+                                tr("Cancelling: the disc image is not made..."));
+    const TreeCopy written = progress.Run([&](const CopyProgress& told) {
+        const DiscImageWrite image = WriteDiscImage(folder, source.entries, target, options, told);
+        TreeCopy run;
+        run.why = image.why;
+        run.outcome =
+            image.outcome == DiscImageWrite::Outcome::kWritten     ? TreeCopy::Outcome::kCopied
+            : image.outcome == DiscImageWrite::Outcome::kCancelled ? TreeCopy::Outcome::kCancelled
+                                                                   : TreeCopy::Outcome::kFailed;
+        if (run.outcome == TreeCopy::Outcome::kCopied) {
+            run.made.push_back(target);
+        }
+        return run;
+    });
+    if (written.outcome == TreeCopy::Outcome::kCancelled) {
+        return;
+    }
+    if (written.outcome == TreeCopy::Outcome::kFailed) {
+        Warn(&window, tr("No disc image was made: %1.").arg(FromUtf8(written.why)));
+        return;
+    }
+    ShowImageFindings(*chosen);
+}
+
+void FileActions::ShowImageFindings(const QString& image) {
+    std::string why;
+    const std::optional<CheckReport> report = CheckMadeImage(image.toStdString(), &why);
+    if (!report) {
+        Warn(
+            &window,
+            tr("The disc image %1 was made, but cannot be checked: %2.").arg(image, FromUtf8(why)));
+        return;
+    }
+    QStringList lines;
+    for (const Severity severity : {Severity::Error, Severity::Warning}) {
+        for (const Finding& finding : report->findings) {
+            if (finding.severity != severity) {
+                continue;
+            }
+            // Said as the findings below the form say it: a field's name, or the file's path.
+            const QString named = ShownFieldName(finding.where);
+            const QString where = finding.where.empty() || named != FromUtf8(finding.where)
+                                      ? named
+                                      : tr("File (%1)").arg(named);
+            const QString message = ShownMessage(finding.message);
+            lines << (severity == Severity::Error ? tr("Error - %1: %2") : tr("Warning - %1: %2"))
+                         .arg(where, message);
+        }
+    }
+    const QString made = tr("The disc image %1 was made.").arg(image);
+    if (lines.isEmpty()) {
+        Tell(&window, made + "\n\n" + tr("The check of the image finds nothing to fix."));
+    } else if (CountFindings(*report, Severity::Error) > 0) {
+        Warn(&window, made + "\n\n" +
+                          tr("The check of the image finds what the player would meet:\n\n%1")
+                              .arg(lines.join("\n")));
+    } else {
+        Tell(&window,
+             made + "\n\n" + tr("The check of the image finds:\n\n%1").arg(lines.join("\n")));
+    }
+}
+
+std::optional<QString> FileActions::AskImagePath(const QString& name) {
+    const QString compilation = QFileInfo(document.Folder()).canonicalFilePath();
+    QString proposal = QFileInfo(document.Folder()).absolutePath() + "/" + name;
+    for (;;) {
+        const QString chosen = QFileDialog::getSaveFileName(&window, tr("Make a disc image"),
+                                                            proposal, tr("Disc images (*.iso)"));
+        if (chosen.isEmpty()) {
+            return std::nullopt;
+        }
+        const QString into = QFileInfo(QFileInfo(chosen).absolutePath()).canonicalFilePath();
+        if (into != compilation && !into.startsWith(compilation + "/")) {
+            return chosen;
+        }
+        Warn(&window, tr("The disc image cannot go into the compilation's own folder: it would "
+                         "be written into the image. Choose another folder."));
+        proposal = chosen;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 #include "studio/qt/studio_document.h"
 
@@ -33,6 +34,10 @@ public:
     bool Save();
     // File, Save a copy to...: asks for a folder and copies the compilation there.
     void SaveCopy();
+    // File, Make disc image...: writes the compilation as saved into an ISO 9660 image, after
+    // saying which names the plain tree changes and what that does to DOSBox slots, and shows
+    // the check's findings on the image.
+    void MakeDiscImage();
     // Whether unsaved changes may go, after asking (and saving, where the user asks for it).
     bool MayDiscardChanges();
 
@@ -44,6 +49,11 @@ private:
     // Opens folder, chosen by the user: where it holds no compilation, after asking whether to
     // make one there.
     void OpenChosen(const QString& folder);
+    // Asks where the image goes, proposing name beside the compilation; none where the user
+    // cancels. Never a path inside the compilation, which would go into the image.
+    std::optional<QString> AskImagePath(const QString& name);
+    // Checks the image made at image and shows what the check finds.
+    void ShowImageFindings(const QString& image);
     // Asks for the name and lays a new compilation out in folder, which holds none.
     void MakeCompilationIn(const QString& folder);
 

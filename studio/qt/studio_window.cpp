@@ -77,6 +77,7 @@ void StudioWindow::BuildMenus() {
     save = file->addAction(tr("&Save"), files, &FileActions::Save);
     save->setShortcut(QKeySequence::Save);
     saveCopy = file->addAction(tr("Save a &copy to..."), files, &FileActions::SaveCopy);
+    makeImage = file->addAction(tr("Make &disc image..."), files, &FileActions::MakeDiscImage);
     file->addSeparator();
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence::Quit);
@@ -175,6 +176,7 @@ void StudioWindow::ShowDocument() {
     previewArea->setVisible(document.IsOpen());
     save->setEnabled(document.IsOpen());
     saveCopy->setEnabled(document.IsOpen() && document.CanCopy());
+    makeImage->setEnabled(document.IsOpen());
     // A file in Windows-1252 needs no conversion.
     convert->setEnabled(document.IsOpen() && document.Encoding() != IniEncoding::kWindows1252);
     if (document.IsOpen()) {

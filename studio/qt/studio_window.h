@@ -67,6 +67,7 @@ private:
     QAction* convert = nullptr;
     QAction* save = nullptr;
     QAction* saveCopy = nullptr;
+    QAction* makeImage = nullptr;
 
     // The start page, or the compilation's form, preview and findings: the editor.
     QStackedWidget* pages = nullptr;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/tests/disk_fault_posix.h"
+#include "studio/qt/copy_progress.h"
 #include "studio/tests/studio_test_support.h"
 
 namespace pelldrake::studio {
@@ -208,6 +209,21 @@ TEST_F(StudioCopyTest, ACopyOfTheCompilationIsCancelledHalfWay) {
         EXPECT_EQ(document.Folder().toStdString(), folder.string());
         EXPECT_TRUE(document.IsModified());
     }
+}
+
+// A copy that ends at once: its dialog does not come up afterwards, over what the window shows
+// next (the message about the copy, which stays up as long as the user reads it).
+TEST_F(StudioCopyTest, AQuickCopysDialogDoesNotComeUpAfterwards) {
+    CopyProgressDialog progress("Copying...", &window);
+    const TreeCopy copy = progress.Run([](const CopyProgress& told) {
+        told(0, 1);
+        TreeCopy done;
+        done.outcome = TreeCopy::Outcome::kCopied;
+        return done;
+    });
+    EXPECT_EQ(copy.outcome, TreeCopy::Outcome::kCopied);
+    QTest::qWait(1000);
+    EXPECT_FALSE(progress.isVisible());
 }
 
 }  // namespace

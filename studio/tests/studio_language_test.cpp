@@ -143,6 +143,7 @@ TEST_F(StudioLanguage, TheStartPageAndTheMenusSpeakTheDesktopsLanguage) {
                                      "ffnet"},
                                     {"&Save", "&Speichern"},
                                     {"Save a &copy to...", "&Kopie speichern unter..."},
+                                    {"Make &disc image...", "&Disc-Image erstellen..."},
                                     {"&Quit", "&Beenden"}}));
     ExpectDistinctMnemonics(file);
 
@@ -190,9 +191,9 @@ TEST_F(StudioLanguage, TheQuitPromptIsAnsweredByItsMnemonics) {
                                             "Die Sammlung hat ungespeicherte \xC3\x84nderungen. "
                                             "Speichern?"}));
         buttons.sort();
-        EXPECT_EQ(buttons,
-                  InTestLanguage(
-                      {{"&Cancel", "&Abbrechen"}, {"&Discard", "&Speichern"}, {"&Save", "&Verwerfen"}}));
+        EXPECT_EQ(buttons, InTestLanguage({{"&Cancel", "&Abbrechen"},
+                                           {"&Discard", "&Speichern"},
+                                           {"&Save", "&Verwerfen"}}));
         ExpectDistinctMnemonics(buttons);
     }
     // Discarded: the file is as it was.
@@ -260,8 +261,9 @@ TEST_F(StudioLanguage, TheFindingsAndTheFormsNoticesSpeakItToo) {
                "leeren Rahmen"},
           Said{"Pelldrake.ini is written in UTF-8, but the launcher reads Windows-1252",
                "Pelldrake.ini ist in UTF-8 geschrieben, aber der Launcher liest Windows-1252"}}) {
-        EXPECT_TRUE(all.contains(InTestLanguage(said))) << InTestLanguage(said).toStdString()
-                                                        << "\nin:\n" << all.toStdString();
+        EXPECT_TRUE(all.contains(InTestLanguage(said)))
+            << InTestLanguage(said).toStdString() << "\nin:\n"
+            << all.toStdString();
     }
 }
 

@@ -1,5 +1,9 @@
 #include "studio/tests/studio_test_support.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -14,10 +18,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -98,8 +98,7 @@ QString WithoutMnemonic(QString text) {
 
 }  // namespace
 
-Answers::Answers(std::vector<Answer> answers, Only only)
-    : answers(std::move(answers)), only(only) {
+Answers::Answers(std::vector<Answer> answers, Only only) : answers(std::move(answers)), only(only) {
     timer.setInterval(10);
     QObject::connect(&timer, &QTimer::timeout, [this] { AnswerDialog(); });
     timer.start();
@@ -123,7 +122,7 @@ void Answers::AnswerDialog() {
         return;  // a progress dialog, or another this object does not answer
     }
     lastAnswered = dialog;
-    texts << (box != nullptr ? box->text()
+    texts << (box != nullptr      ? box->text()
               : prompt != nullptr ? prompt->labelText()
                                   : chooser->windowTitle());
     proposals << (prompt != nullptr ? prompt->textValue() : QString());
@@ -183,7 +182,16 @@ void Answers::AnswerDialog() {
                                       ? answer.text
                                       : QFileInfo(answer.text).absolutePath());
             chooser->findChild<QLineEdit*>("fileNameEdit")->setText(answer.text);
-            static_cast<QDialog*>(chooser)->done(QDialog::Accepted);
+            // A file to save goes through the chooser's own OK, which asks before it lets an
+            // existing file be replaced (that question is the next dialog to answer).
+            // It is asked from the event loop, not from within this answer, so that the question
+            // is answered too.
+            if (chooser->acceptMode() == QFileDialog::AcceptSave) {
+                QTimer::singleShot(0, chooser,
+                                   [chooser] { static_cast<QDialog*>(chooser)->accept(); });
+            } else {
+                static_cast<QDialog*>(chooser)->done(QDialog::Accepted);
+            }
             break;
         case Answer::Kind::kCancel:
             if (box != nullptr && box->button(QMessageBox::Cancel) != nullptr) {

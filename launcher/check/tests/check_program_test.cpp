@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "bitmap_fixture.h"
 #include "check/tests/run_program.h"
 #include "core/text/text_encoding.h"
+#include "testing/scratch_folder.h"
 #include "ui/tests/compilation_fixture.h"
 
 namespace pelldrake::check::testing {
@@ -559,6 +561,223 @@ TEST(CheckProgram, SpeaksTheDesktopsLanguage) {
     EXPECT_NE(RunProgram(PELLDRAKE_CHECK_PROGRAM, {"--frobnicate"}).errors.find("»--frobnicate«"),
               std::string::npos);
 }
+
+#ifdef XORRISO
+// The sample compilation, its DOS games put in as its build does, mastered by xorriso as a
+// publisher masters a disc.
+class SampleImage : public ::testing::Test {
+protected:
+    SampleImage() : scratch("check-image") {
+        fs::copy(PELLDRAKE_SAMPLE_DIR, Sample(), fs::copy_options::recursive);
+        for (const char* game : {"KROETE", "NEBEL"}) {
+            fs::create_directories(Sample() / game);
+            std::ofstream(Sample() / game / "KROETE.COM", std::ios::binary)
+                << std::string("\xB4\x4C\xCD\x21");  // mov ah,4Ch; int 21h
+        }
+    }
+
+    fs::path Sample() const { return scratch.Root() / "Thornquill Sammlung"; }
+
+    fs::path Master(const std::string& image, bool joliet, const std::string& label) const {
+        const fs::path path = scratch.Root() / image;
+        const std::string command = std::string("'") + XORRISO + "' -outdev '" + path.string() +
+                                    "' -volid '" + label + "' -joliet " + (joliet ? "on" : "off") +
+                                    " -map '" + Sample().string() + "' / -commit >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return path;
+    }
+
+    static std::string ReadFile(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    static void WriteFile(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    static ProgramRun Check(const fs::path& path, const std::vector<std::string>& options = {}) {
+        std::vector<std::string> arguments = options;
+        arguments.push_back(path.string());
+        return RunProgram(PELLDRAKE_CHECK_PROGRAM, arguments);
+    }
+
+    static std::size_t CountOf(const std::string& text, const std::string& part) {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos;
+             at = text.find(part, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
+    test_support::ScratchFolder scratch;
+};
+
+// The sample as its disc: with Joliet, Windows finds all the folder has, and DOSBox on Linux its
+// games in the plain tree; the report says it read an image, and which tree Windows reads.
+TEST_F(SampleImage, WithJolietFindsWhatTheFolderFinds) {
+    const ProgramRun folder = Check(Sample());
+    ASSERT_EQ(folder.status, 0) << folder.output << folder.errors;
+    const ProgramRun image = Check(Master("thornquill.iso", true, "THORNQUILL"));
+    EXPECT_EQ(image.status, 0) << image.output << image.errors;
+    EXPECT_EQ(Findings(image.output), Findings(folder.output)) << image.output;
+    EXPECT_EQ(image.output.rfind("Disc image thornquill.iso: checked as Windows reads it (its "
+                                 "Joliet tree) and as DOSBox on Linux reads it (its plain ISO "
+                                 "9660 tree).\n\n",
+                                 0),
+              0u)
+        << image.output;
+    EXPECT_NE(image.output.find("\nSlot 2: Sternenf\xC3\xA4nger\n"), std::string::npos);
+
+    const ProgramRun json = Check(scratch.Root() / "thornquill.iso", {"--json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.output.rfind("{\"image\": {\"file\": \"thornquill.iso\", \"windowsTree\": "
+                                "\"joliet\"}, \"findings\": [",
+                                0),
+              0u)
+        << json.output;
+}
+
+// Without Joliet, Windows sees only the plain names: the folder and the manual with long names
+// beyond ASCII are not found, and the findings say why.
+TEST_F(SampleImage, WithoutJolietHidesTheLongNamesFromWindows) {
+    const fs::path iso = Master("plain.iso", false, "THORNQUILL");
+    const ProgramRun run = Check(iso);
+    EXPECT_EQ(run.status, 1) << run.output << run.errors;
+    const std::vector<Expected> errors = [&] {
+        std::vector<Expected> all = Findings(run.output);
+        all.erase(std::remove_if(all.begin(), all.end(),
+                                 [](const Expected& e) { return e.severity != Severity::Error; }),
+                  all.end());
+        return all;
+    }();
+    EXPECT_EQ(errors, (std::vector<Expected>{{kError, "Game2Path"}, {kError, "GameManual"}}))
+        << run.output;
+    for (const char* part :
+         {"Disc image plain.iso: it has no Joliet tree, so Windows reads its plain ISO 9660 "
+          "tree, as DOSBox on Linux does.\n",
+          "\nerror: Game2Path: \"Sternenf\xC3\xA4nger\" is not among the disc's plain ISO 9660 "
+          "names, and is no DOS name",
+          "\nerror: GameManual: \"Handbuch f\xC3\xBCr Gro\xC3\x9F und Klein.html\" is not among"}) {
+        EXPECT_NE(run.output.find(part), std::string::npos) << part << '\n' << run.output;
+    }
+    // Not sent to add a folder that is there.
+    EXPECT_EQ(run.output.find("does not exist"), std::string::npos) << run.output;
+
+    const ProgramRun json = Check(iso, {"--json"});
+    EXPECT_EQ(json.status, 1);
+    for (const char* part :
+         {"{\"image\": {\"file\": \"plain.iso\", \"windowsTree\": \"iso9660\"}",
+          "{\"severity\": \"error\", \"where\": \"Game2Path\", \"message\": \"\\\"Sternenf\xC3\xA4"
+          "nger\\\" is not among the disc's plain ISO 9660 names"}) {
+        EXPECT_NE(json.output.find(part), std::string::npos) << part << '\n' << json.output;
+    }
+}
+
+// xorriso's plain tree has no '-': DOSBox on Linux does not find the folder that Windows finds.
+TEST_F(SampleImage, FindsTheDosBoxFolderThePlainTreeRenames) {
+    fs::rename(Sample() / "KROETE", Sample() / "KR-TE");
+    const fs::path ini = Sample() / "Pelldrake.ini";
+    std::string bytes = ReadFile(ini);
+    bytes.replace(bytes.find("Game1Path=KROETE"), 16, "Game1Path=KR-TE");
+    WriteFile(ini, bytes);
+    ASSERT_EQ(Check(Sample()).status, 0);
+
+    const ProgramRun run = Check(Master("thornquill.iso", true, "THORNQUILL"));
+    EXPECT_EQ(run.status, 1) << run.output << run.errors;
+    EXPECT_NE(run.output.find("\nerror: Game1Path: On Linux, DOSBox mounts the image and reads "
+                              "its plain ISO 9660 tree, not the Joliet tree Windows reads. The "
+                              "game's folder \"KR-TE\" does not exist"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(CountOf(run.output, "\nerror: "), 1u) << run.output;
+}
+
+TEST_F(SampleImage, WarnsOfADiscWithoutLabel) {
+    const ProgramRun run = Check(Master("nameless.iso", true, ""));
+    EXPECT_EQ(run.status, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("\nwarning: nameless.iso: The disc has no volume label"),
+              std::string::npos)
+        << run.output;
+}
+
+// A raw .bin through its .cue, named by either: the same report as the .iso it was made from.
+TEST_F(SampleImage, ReadsACueSheetAndItsBin) {
+    const fs::path iso = Master("thornquill.iso", false, "THORNQUILL");
+    const ProgramRun expected = Check(iso);
+    const std::string data = ReadFile(iso);
+    std::string raw;
+    for (std::size_t sector = 0; sector * 2048 < data.size(); ++sector) {
+        std::string stored(2352, '\x55');
+        stored.replace(0, 12, "\x00\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x00", 12);
+        const std::size_t lba = sector + 150;
+        stored[12] = static_cast<char>(lba / 75 / 60);
+        stored[13] = static_cast<char>(lba / 75 % 60);
+        stored[14] = static_cast<char>(lba % 75);
+        stored[15] = 1;
+        stored.replace(16, 2048, data.substr(sector * 2048, 2048));
+        raw += stored;
+    }
+    WriteFile(scratch.Root() / "Thornquill.bin", raw);
+    WriteFile(
+        scratch.Root() / "Thornquill.cue",
+        "FILE \"THORNQUILL.BIN\" BINARY\r\n  TRACK 01 MODE1/2352\r\n    INDEX 01 00:00:00\r\n");
+    for (const char* name : {"Thornquill.cue", "Thornquill.bin"}) {
+        const ProgramRun run = Check(scratch.Root() / name);
+        EXPECT_EQ(run.status, 1) << name << '\n' << run.output << run.errors;
+        EXPECT_EQ(Findings(run.output), Findings(expected.output)) << name << '\n' << run.output;
+        EXPECT_EQ(run.output.substr(run.output.find('\n')),
+                  expected.output.substr(expected.output.find('\n')))
+            << name;
+    }
+}
+
+// What it cannot read is refused with status 2 and what it reads.
+TEST_F(SampleImage, RefusesWhatItCannotRead) {
+    WriteFile(scratch.Root() / "thornquill.chd", "MComprHD" + std::string(4096, '\0'));
+    WriteFile(scratch.Root() / "lonely.bin", std::string(2352 * 20, '\0'));
+    const struct {
+        const char* name;
+        std::string errors;
+    } cases[] = {
+        {"thornquill.chd",
+         "pelldrake-check: cannot check thornquill.chd: Pelldrake reads .iso "
+         "images and .cue sheets with their .bin files\n"},
+        {"lonely.bin",
+         "pelldrake-check: cannot check lonely.bin: its .cue sheet is not beside "
+         "it. Pelldrake reads .iso images and .cue sheets with their .bin files\n"},
+        // The system's words for a missing file follow.
+        {"gone.iso",
+         "pelldrake-check: cannot check " + (scratch.Root() / "gone.iso").string() + ": "},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = Check(scratch.Root() / c.name);
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_EQ(run.output, "") << c.name;
+        EXPECT_EQ(run.errors.substr(0, c.errors.size()), c.errors) << c.name;
+    }
+}
+
+// On a German desktop the image's findings and the report's line about the image are German.
+TEST_F(SampleImage, SpeaksTheDesktopsLanguage) {
+    const fs::path iso = Master("plain.iso", false, "");
+    const DesktopLanguage german(DesktopLanguage::Settings{{"LANGUAGE", "de"}});
+    const ProgramRun run = Check(iso);
+    EXPECT_EQ(run.status, 1);
+    for (const char* part :
+         {"CD-Abbild plain.iso: Es hat keinen Joliet-Baum, also liest Windows seinen einfachen "
+          "ISO-9660-Baum, wie DOSBox unter Linux.\n",
+          "\nFehler: Game2Path: \"Sternenf\xC3\xA4nger\" ist keiner der einfachen ISO-9660-Namen "
+          "der CD und kein DOS-Name",
+          "\nWarnung: plain.iso: Die CD hat keine Datentr\xC3\xA4gerbezeichnung"}) {
+        EXPECT_NE(run.output.find(part), std::string::npos) << part << '\n' << run.output;
+    }
+    EXPECT_NE(RunProgram(PELLDRAKE_CHECK_PROGRAM, {"--help"})
+                  .output.find("ORDNER kann auch ein Abbild einer CD sein"),
+              std::string::npos);
+}
+#endif
 #endif
 
 }  // namespace

@@ -97,9 +97,17 @@ std::string FormatReportJson(const CheckReport& report) {
                                        Member("parameters", Text(slot.windowsStart.parameters))})),
              Member("linux", LinuxStart(slot.linuxStart))}));
     }
-    return Object(
-               {Member("findings", ArrayOfLines(findings)), Member("slots", ArrayOfLines(slots))}) +
-           "\n";
+    std::vector<std::string> members;
+    if (report.image) {
+        members.push_back(Member(
+            "image",
+            Object({Member("file", Text(report.image->name)),
+                    Member("windowsTree",
+                           JsonString(report.image->windowsReadsJoliet ? "joliet" : "iso9660"))})));
+    }
+    members.push_back(Member("findings", ArrayOfLines(findings)));
+    members.push_back(Member("slots", ArrayOfLines(slots)));
+    return Object(members) + "\n";
 }
 
 }  // namespace pelldrake

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/start/start_plan.h"
 #include "core/start/start_command.h"
+#include "core/start/start_plan.h"
 #include "core/text/message.h"
 
 namespace pelldrake {
@@ -30,7 +30,14 @@ struct SlotReport {
     std::optional<HostStartPlan> linuxStart;  // where the check runs on Linux
 };
 
+// The disc image a report is about, where it is about one rather than a folder.
+struct CheckedImage {
+    std::string name;                 // the image's file name
+    bool windowsReadsJoliet = false;  // else Windows reads the plain ISO 9660 tree, as DOSBox does
+};
+
 struct CheckReport {
+    std::optional<CheckedImage> image;
     std::vector<Finding> findings;
     std::vector<SlotReport> slots;
     bool windowsBaseIsPlaceholder = false;  // the Windows starts hold markers for the base folder

@@ -52,6 +52,21 @@ const ReportWording& EnglishReportWording() {
 
 std::string FormatReportText(const CheckReport& report, const ReportWording& wording) {
     std::string text;
+    if (report.image) {
+        // Which names the findings speak of: an image without Joliet shows Windows other names
+        // than the folder it was made from.
+        text += Line(wording,
+                     report.image->windowsReadsJoliet
+                         ? TRANSLATABLE("Message",
+                                        "Disc image %1: checked as Windows reads it (its Joliet "
+                                        "tree) and as DOSBox on Linux reads it (its plain ISO "
+                                        "9660 tree).")
+                         : TRANSLATABLE("Message",
+                                        "Disc image %1: it has no Joliet tree, so Windows reads "
+                                        "its plain ISO 9660 tree, as DOSBox on Linux does."),
+                     {DisplayText(report.image->name)}) +
+                '\n';
+    }
     for (const Finding& finding : report.findings) {
         text += Line(wording,
                      finding.severity == Severity::Error
