@@ -41,7 +41,7 @@ done
 echo "It depends on what the programs load, recommends DOSBox, xdg-utils and Qt's own"
 echo "translations, suggests Wine."
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in qt6-qpa-plugins libqt6widgets6 libc6; do
+for needed in qt6-qpa-plugins libqt6widgets6 libarchive13 libc6; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ "$depends" != *wine* ]] || fail "Depends pulls Wine in: $depends"

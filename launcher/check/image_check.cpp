@@ -1,20 +1,39 @@
 #include "check/image_check.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "core/compilation_check/check_disc_image.h"
 #include "core/files/host_path.h"
 #include "core/ini/launcher_keys.h"
+#include "core/start/start_plan.h"
+#include "core/text/ascii_case.h"
 #include "host/disc_image_files.h"
+#include "host/disk_files.h"
 
 namespace pelldrake {
 
+namespace {
+
+// The most of a cue sheet that is read: a sheet names a few files and tracks.
+constexpr std::size_t kMaxCueBytes = 1 << 20;
+
+}  // namespace
+
 std::optional<CheckReport> CheckDiscImageFile(const std::string& imagePath,
-                                              const char* /*pathVariable*/, std::string* why) {
+                                              const char* pathVariable, std::string* why) {
+    // A .bin is read through its sheet, as the launcher plays it: the sheet alone tells DOSBox of
+    // the audio tracks.
+    std::string opened = imagePath;
+    if (imagePath.size() > 4 &&
+        EqualIgnoringAsciiCase(imagePath.substr(imagePath.size() - 4), ".bin")) {
+        const std::string sheet = CueSheetBeside(imagePath);
+        opened = sheet.empty() ? imagePath : sheet;
+    }
     std::string problem;
     const std::unique_ptr<DiscImageFiles> windows =
-        OpenDiscImage(imagePath, ImageTree::Joliet, &problem);
+        OpenDiscImage(opened, ImageTree::Joliet, &problem);
     if (!windows) {
         *why = problem;
         return std::nullopt;
@@ -22,7 +41,7 @@ std::optional<CheckReport> CheckDiscImageFile(const std::string& imagePath,
     // Without Joliet, Windows reads the plain tree too: the one tree serves both views.
     std::unique_ptr<DiscImageFiles> plain;
     if (windows->HasJoliet()) {
-        plain = OpenDiscImage(imagePath, ImageTree::Iso9660, &problem);
+        plain = OpenDiscImage(opened, ImageTree::Iso9660, &problem);
         if (!plain) {
             *why = problem;
             return std::nullopt;
@@ -41,8 +60,30 @@ std::optional<CheckReport> CheckDiscImageFile(const std::string& imagePath,
     input.image.hasJoliet = windows->HasJoliet();
     input.image.volumeLabel = windows->VolumeLabel();
     input.image.dataBytes = windows->DataBytes();
-    // The Linux launcher's start from an image (DOSBox with the image mounted, or a copy in the
-    // cache) is planned elsewhere; until it is given here, the report shows no Linux start.
+
+    // The Linux launcher mounts the image in DOSBox as it is; a direct start runs on a copy the
+    // start itself makes, whose path the check cannot know.
+    DosBoxImage mounted{windows->Root(), std::string(), {}};
+    if (!windows->Tracks().empty()) {
+        mounted.cueText = ReadRegularFile(opened, kMaxCueBytes).value_or(std::string());
+        for (const DiscTrack& track : windows->Tracks()) {
+            mounted.trackFiles.push_back(track.file);
+        }
+    }
+    const std::string pathText = pathVariable != nullptr ? pathVariable : std::string();
+    const bool hasPath = pathVariable != nullptr;
+    input.planLinuxStart = [&plainTree, mounted, pathText,
+                            hasPath](const GameEntry& entry) -> std::optional<HostStartPlan> {
+        if (!IsDosBoxStart(entry.prog)) {
+            return std::nullopt;
+        }
+        return PlanImageDosBoxStart(
+                   DiskFiles(), plainTree, mounted,
+                   DosBoxStart{mounted.path, mounted.path, entry.path, entry.exe, entry.cmd},
+                   hasPath ? pathText.c_str() : nullptr,
+                   UserFoldersFrom(std::getenv("HOME"), std::getenv("XDG_CACHE_HOME")))
+            .plan;
+    };
     return CheckDiscImage(input);
 }
 

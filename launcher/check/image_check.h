@@ -13,7 +13,8 @@ namespace pelldrake {
 // The compilation on the image at imagePath checked as the player's Windows and DOSBox on Linux
 // read the disc, in one report; none, with why in English, where the image cannot be read (not a
 // kind Pelldrake reads, damaged, missing). pathVariable is the PATH the Linux launcher would
-// search; the report's Linux starts are left out for an image as yet.
+// search for DOSBox: the report shows the DOSBox starts, which mount the image itself; a direct
+// start runs on a copy the launcher makes first, and shows none.
 std::optional<CheckReport> CheckDiscImageFile(const std::string& imagePath,
                                               const char* pathVariable, std::string* why);
 

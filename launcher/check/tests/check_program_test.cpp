@@ -702,7 +702,24 @@ TEST_F(SampleImage, WarnsOfADiscWithoutLabel) {
         << run.output;
 }
 
-// A raw .bin through its .cue, named by either: the same report as the .iso it was made from.
+// The report without its Linux lines, which name the image DOSBox mounts.
+std::string WithoutLinuxLines(const std::string& report) {
+    std::string kept;
+    std::string::size_type start = 0;
+    while (start < report.size()) {
+        std::string::size_type end = report.find('\n', start);
+        end = end == std::string::npos ? report.size() : end + 1;
+        if (report.compare(start, 8, "  Linux ") != 0) {
+            kept += report.substr(start, end - start);
+        }
+        start = end;
+    }
+    return kept;
+}
+
+// A raw .bin through its .cue, named by either: the same report as the .iso it was made from,
+// but for the image DOSBox mounts, the sheet: as its FILE line names the .bin in other case, which
+// DOSBox would not find, a corrected copy in the cache folder.
 TEST_F(SampleImage, ReadsACueSheetAndItsBin) {
     const fs::path iso = Master("thornquill.iso", false, "THORNQUILL");
     const ProgramRun expected = Check(iso);
@@ -727,9 +744,15 @@ TEST_F(SampleImage, ReadsACueSheetAndItsBin) {
         const ProgramRun run = Check(scratch.Root() / name);
         EXPECT_EQ(run.status, 1) << name << '\n' << run.output << run.errors;
         EXPECT_EQ(Findings(run.output), Findings(expected.output)) << name << '\n' << run.output;
-        EXPECT_EQ(run.output.substr(run.output.find('\n')),
-                  expected.output.substr(expected.output.find('\n')))
+        EXPECT_EQ(WithoutLinuxLines(run.output.substr(run.output.find('\n'))),
+                  WithoutLinuxLines(expected.output.substr(expected.output.find('\n'))))
             << name;
+        if (expected.output.find("-c 'imgmount D ") != std::string::npos) {  // a DOSBox is here
+            EXPECT_NE(expected.output.find("-c 'imgmount D \"" + iso.string() + "\" -t iso'"),
+                      std::string::npos)
+                << expected.output;
+            EXPECT_NE(run.output.find("/pelldrake/Thornquill-"), std::string::npos) << run.output;
+        }
     }
 }
 

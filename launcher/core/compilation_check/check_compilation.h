@@ -26,8 +26,9 @@ struct CheckInput {
     std::string baseDir;
     // Where the check runs on Windows: the base directory as the Windows launcher has it.
     std::optional<WindowsBase> windowsBase;
-    // Where the check runs on Linux: what the Linux launcher would run for a slot.
-    std::function<HostStartPlan(const GameEntry&)> planLinuxStart;
+    // Where the check runs on Linux: what the Linux launcher would run for a slot; none for a
+    // slot whose start depends on what only the start itself makes (a copy out of a disc image).
+    std::function<std::optional<HostStartPlan>(const GameEntry&)> planLinuxStart;
 };
 
 CheckReport CheckCompilation(const CheckInput& input);

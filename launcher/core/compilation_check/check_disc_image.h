@@ -65,7 +65,7 @@ struct DiscImageCheckInput {
     std::string baseDir;
     DiscImageFacts image;
     // What the Linux launcher would run for a slot; null where that is not known.
-    std::function<HostStartPlan(const GameEntry&)> planLinuxStart;
+    std::function<std::optional<HostStartPlan>(const GameEntry&)> planLinuxStart;
 };
 
 // The compilation on the image checked as Windows and as DOSBox on Linux see it, in one report.

@@ -228,6 +228,15 @@ std::string CorrectedCueName(const std::string& cuePath) {
     if (dot != std::string::npos && dot > 0) {
         stem.resize(dot);
     }
+    // Short enough that the sheet's own path stays one DOSBox can mount, cut between characters.
+    constexpr std::size_t kLongestStem = 64;
+    if (stem.size() > kLongestStem) {
+        std::size_t cut = kLongestStem;
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        stem.resize(cut);
+    }
     return stem + '-' + hex + ".cue";
 }
 
@@ -362,8 +371,14 @@ HostStartPlan PlanDosBoxStart(const HostFiles& files, const DosBoxStart& start,
     return RunEmulator(*emulator, *arguments, directory, {start.baseDir}, start.baseDir, user);
 }
 
-std::optional<std::string> CueSheetForDosBox(const std::string& cueText, const std::string& cuePath,
-                                             const std::vector<std::string>& trackFiles) {
+namespace {
+
+// The sheet with each FILE line naming its file whole: only where DOSBox would not find a file
+// as named, or always.
+std::optional<std::string> SheetNamingFilesWhole(const std::string& cueText,
+                                                 const std::string& cuePath,
+                                                 const std::vector<std::string>& trackFiles,
+                                                 bool always) {
     std::string why;
     const std::optional<CueSheet> sheet = ParseCueSheet(cueText, &why);
     if (!sheet) {
@@ -384,7 +399,7 @@ std::optional<std::string> CueSheetForDosBox(const std::string& cueText, const s
         // alone between folders.
         asNamed = asNamed && found.back() == named;
     }
-    if (asNamed) {
+    if (asNamed && !always) {
         return std::nullopt;
     }
     // The sheet as it stands, each FILE line naming its file whole; the other lines (tracks,
@@ -416,6 +431,27 @@ std::optional<std::string> CueSheetForDosBox(const std::string& cueText, const s
         corrected += line;
     }
     return corrected;
+}
+
+// An .iso as a sheet of one data track, so that DOSBox can be given it by another path.
+std::string SheetOfIso(const std::string& isoPath) {
+    for (char c : isoPath) {
+        if (c == '"' || static_cast<unsigned char>(c) < 0x20) {
+            return std::string();
+        }
+    }
+    return "FILE \"" + isoPath + "\" BINARY\r\n  TRACK 01 MODE1/2048\r\n    INDEX 01 00:00:00\r\n";
+}
+
+// DOSBox 0.74 overruns a buffer of its own on an imgmount path this long or longer, and aborts;
+// a FILE line of a sheet takes such a path.
+constexpr std::size_t kImagePathDosBoxAbortsOn = 247;
+
+}  // namespace
+
+std::optional<std::string> CueSheetForDosBox(const std::string& cueText, const std::string& cuePath,
+                                             const std::vector<std::string>& trackFiles) {
+    return SheetNamingFilesWhole(cueText, cuePath, trackFiles, false);
 }
 
 ImageDosBoxPlan PlanImageDosBoxStart(const HostFiles& host, const HostFiles& plainTree,
@@ -460,6 +496,23 @@ ImageDosBoxPlan PlanImageDosBoxStart(const HostFiles& host, const HostFiles& pla
             mounted = JoinHostPath(user.cache, CorrectedCueName(image.path));
             cue = FileToWrite{mounted, std::move(*text)};
         }
+    }
+    // An image too long a path for DOSBox to mount is mounted through a sheet in the cache folder
+    // that names it whole.
+    if (!cue && mounted.size() >= kImagePathDosBoxAbortsOn && !user.cache.empty()) {
+        std::string text =
+            image.cueText.empty()
+                ? SheetOfIso(image.path)
+                : SheetNamingFilesWhole(image.cueText, image.path, image.trackFiles, true)
+                      .value_or(std::string());
+        if (text.empty()) {
+            return ImageDosBoxPlan{Problem(About(Kind::DosBoxCannotTake)), std::nullopt};
+        }
+        mounted = JoinHostPath(user.cache, CorrectedCueName(image.path));
+        cue = FileToWrite{mounted, std::move(text)};
+    }
+    if (mounted.size() >= kImagePathDosBoxAbortsOn) {
+        return ImageDosBoxPlan{Problem(About(Kind::DosBoxCannotTake)), std::nullopt};
     }
 
     const std::optional<std::vector<std::string>> arguments =

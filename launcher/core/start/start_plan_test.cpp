@@ -704,6 +704,65 @@ TEST(PlanImageDosBoxStart, GivesDosBoxACorrectedCueSheetFromTheCacheFolder) {
     }
 }
 
+TEST(PlanImageDosBoxStart, MountsAnImageDosBoxWouldAbortOnThroughASheetInTheCacheFolder) {
+    // DOSBox 0.74 aborts on an imgmount path of 247 bytes or more.
+    const std::string folder = "/srv/" + std::string(150, 'x');
+    struct Case {
+        const char* name;
+        std::string image;
+        std::string cueText;
+        UserFolders user;
+        bool startable;
+        std::string mounted;  // "" where the image itself is mounted
+        std::string written;
+    };
+    const std::string iso246 = folder + "/" + std::string(246 - folder.size() - 5, 'a') + ".iso";
+    const std::string iso247 = folder + "/" + std::string(247 - folder.size() - 5, 'a') + ".iso";
+    const std::string stem(100, 'c');
+    const std::string cue = folder + "/" + stem + ".cue";
+    const std::string bin = folder + "/" + stem + ".bin";
+    const std::string asRipped =
+        "FILE \"" + stem + ".bin\" BINARY\r\n  TRACK 01 MODE1/2352\r\n    INDEX 01 00:00:00\r\n";
+    const Case cases[] = {
+        {"an .iso one byte short of it", iso246, "", kUser, true, "", ""},
+        {"an .iso of that length", iso247, "", kUser, true,
+         "/home/anna/.cache/pelldrake/" + std::string(64, 'a') + "-",
+         "FILE \"" + iso247 + "\" BINARY\r\n  TRACK 01 MODE1/2048\r\n    INDEX 01 00:00:00\r\n"},
+        {"a sheet DOSBox would read as it is", cue, asRipped, kUser, true,
+         "/home/anna/.cache/pelldrake/" + std::string(64, 'c') + "-",
+         "FILE \"" + bin + "\" BINARY\r\n  TRACK 01 MODE1/2352\r\n    INDEX 01 00:00:00\r\n"},
+        {"no cache folder to write the sheet into", iso247, "", UserFolders{}, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InMemoryFiles plain;
+        plain.AddFile(c.image + "/KROETE/KROETE.COM", "\xB4\x09");
+        std::vector<std::string> tracks;
+        if (!c.cueText.empty()) {
+            tracks.push_back(bin);
+        }
+        const ImageDosBoxPlan plan = PlanImageDosBoxStart(
+            DosBoxHost(kNative), plain, DosBoxImage{c.image, c.cueText, tracks},
+            DosBoxStart{c.image, c.image, "KROETE", "KROETE.COM", ""}, kPath, c.user);
+        ASSERT_EQ(plan.plan.start.has_value(), c.startable) << plan.plan.problem;
+        if (!c.startable) {
+            EXPECT_EQ(plan.plan.cause.kind, StartProblem::Kind::DosBoxCannotTake);
+            continue;
+        }
+        if (c.mounted.empty()) {
+            EXPECT_EQ(plan.plan.start->arguments[1], "imgmount D \"" + c.image + "\" -t iso");
+            EXPECT_FALSE(plan.cue.has_value());
+            continue;
+        }
+        ASSERT_TRUE(plan.cue.has_value());
+        EXPECT_EQ(plan.cue->path.rfind(c.mounted, 0), 0u) << plan.cue->path;
+        EXPECT_EQ(plan.cue->path.size(), c.mounted.size() + 16 + 4) << plan.cue->path;
+        EXPECT_LT(plan.cue->path.size(), 247u);
+        EXPECT_EQ(plan.plan.start->arguments[1], "imgmount D \"" + plan.cue->path + "\" -t iso");
+        EXPECT_EQ(plan.cue->bytes, c.written);
+    }
+}
+
 TEST(PlanImageCopyOut, CopiesTheGamesFolderOrTheManualAloneAndStartsOnTheCopy) {
     const std::string root = "/srv/Thornquill.iso";
     InMemoryFiles joliet;
