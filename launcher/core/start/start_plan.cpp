@@ -500,11 +500,10 @@ ImageDosBoxPlan PlanImageDosBoxStart(const HostFiles& host, const HostFiles& pla
     // An image too long a path for DOSBox to mount is mounted through a sheet in the cache folder
     // that names it whole.
     if (!cue && mounted.size() >= kImagePathDosBoxAbortsOn && !user.cache.empty()) {
-        std::string text =
-            image.cueText.empty()
-                ? SheetOfIso(image.path)
-                : SheetNamingFilesWhole(image.cueText, image.path, image.trackFiles, true)
-                      .value_or(std::string());
+        std::string text = image.cueText.empty() ? SheetOfIso(image.path)
+                                                 : SheetNamingFilesWhole(image.cueText, image.path,
+                                                                         image.trackFiles, true)
+                                                       .value_or(std::string());
         if (text.empty()) {
             return ImageDosBoxPlan{Problem(About(Kind::DosBoxCannotTake)), std::nullopt};
         }
