@@ -14,6 +14,7 @@
 #include "bitmap_fixture.h"
 #include "check/tests/run_program.h"
 #include "core/text/text_encoding.h"
+#include "testing/disc_images.h"
 #include "testing/scratch_folder.h"
 #include "ui/tests/compilation_fixture.h"
 
@@ -580,10 +581,7 @@ protected:
 
     fs::path Master(const std::string& image, bool joliet, const std::string& label) const {
         const fs::path path = scratch.Root() / image;
-        const std::string command = std::string("'") + XORRISO + "' -outdev '" + path.string() +
-                                    "' -volid '" + label + "' -joliet " + (joliet ? "on" : "off") +
-                                    " -map '" + Sample().string() + "' / -commit >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_TRUE(test_support::MasterDiscImage(XORRISO, Sample(), path, joliet, label)) << path;
         return path;
     }
 
@@ -723,20 +721,7 @@ std::string WithoutLinuxLines(const std::string& report) {
 TEST_F(SampleImage, ReadsACueSheetAndItsBin) {
     const fs::path iso = Master("thornquill.iso", false, "THORNQUILL");
     const ProgramRun expected = Check(iso);
-    const std::string data = ReadFile(iso);
-    std::string raw;
-    for (std::size_t sector = 0; sector * 2048 < data.size(); ++sector) {
-        std::string stored(2352, '\x55');
-        stored.replace(0, 12, "\x00\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x00", 12);
-        const std::size_t lba = sector + 150;
-        stored[12] = static_cast<char>(lba / 75 / 60);
-        stored[13] = static_cast<char>(lba / 75 % 60);
-        stored[14] = static_cast<char>(lba % 75);
-        stored[15] = 1;
-        stored.replace(16, 2048, data.substr(sector * 2048, 2048));
-        raw += stored;
-    }
-    WriteFile(scratch.Root() / "Thornquill.bin", raw);
+    WriteFile(scratch.Root() / "Thornquill.bin", test_support::RawDataTrack(ReadFile(iso)));
     WriteFile(
         scratch.Root() / "Thornquill.cue",
         "FILE \"THORNQUILL.BIN\" BINARY\r\n  TRACK 01 MODE1/2352\r\n    INDEX 01 00:00:00\r\n");

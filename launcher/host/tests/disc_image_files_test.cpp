@@ -10,6 +10,7 @@
 #include <map>
 
 #include "core/files/host_path.h"
+#include "testing/disc_images.h"
 #include "testing/scratch_folder.h"
 
 namespace pelldrake {
@@ -64,11 +65,8 @@ protected:
     // by default, which the reader must pass over.
     fs::path Master(const std::string& image, bool joliet) const {
         const fs::path path = scratch.Root() / image;
-        fs::create_directories(path.parent_path());
-        const std::string command = std::string("'") + XORRISO + "' -outdev '" + path.string() +
-                                    "' -volid PELL_TEST -joliet " + (joliet ? "on" : "off") +
-                                    " -map '" + Fixture().string() + "' / -commit >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_TRUE(test_support::MasterDiscImage(XORRISO, Fixture(), path, joliet, "PELL_TEST"))
+            << path;
         return path;
     }
 
@@ -162,27 +160,6 @@ TEST_F(DiscImageTest, PathsComposedBelowTheImageResolveAsOnTheDisk) {
     EXPECT_EQ(relative->Root(), root);
 }
 
-// The ISO's sectors stored raw, as a ripper stores a data track: sync, header, the 2048 user
-// bytes at userOffset, and error codes (placeholders, which a reader must not take for data).
-std::string RawTrack(const std::string& iso, std::size_t userOffset) {
-    std::string raw;
-    for (std::size_t sector = 0; sector * 2048 < iso.size(); ++sector) {
-        std::string stored(2352, '\x55');
-        stored.replace(0, 12, "\x00\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x00", 12);
-        const std::size_t lba = sector + 150;
-        stored[12] = static_cast<char>(lba / 75 / 60);
-        stored[13] = static_cast<char>(lba / 75 % 60);
-        stored[14] = static_cast<char>(lba % 75);
-        stored[15] = userOffset == 16 ? 1 : 2;
-        if (userOffset == 24) {
-            stored.replace(16, 8, std::string(8, '\0'));
-        }
-        stored.replace(userOffset, 2048, iso.substr(sector * 2048, 2048));
-        raw += stored;
-    }
-    return raw;
-}
-
 std::string Time(std::size_t sectors) {
     char text[64];
     std::snprintf(text, sizeof text, "%02zu:%02zu:%02zu", sectors / 75 / 60, sectors / 75 % 60,
@@ -209,8 +186,8 @@ TEST_F(DiscImageTest, ReadsARawBinThroughItsCueSheet) {
         SCOPED_TRACE(c.fileLine);
         const fs::path folder = scratch.Root() / ("cue-" + std::to_string(&c - cases));
         // The data track, then two seconds of pregap and five of silence.
-        WriteFile(folder / c.binOnDisk,
-                  RawTrack(iso, c.userOffset) + std::string((150 + 375) * 2352, '\0'));
+        WriteFile(folder / c.binOnDisk, test_support::RawDataTrack(iso, c.userOffset) +
+                                            std::string((150 + 375) * 2352, '\0'));
         const std::string cue = "FILE " + c.fileLine + " BINARY\r\n  TRACK 01 " + c.mode +
                                 "\r\n    INDEX 01 00:00:00\r\n  TRACK 02 AUDIO\r\n    INDEX 00 " +
                                 Time(dataSectors) + "\r\n    INDEX 01 " + Time(dataSectors + 150) +
@@ -245,7 +222,7 @@ TEST_F(DiscImageTest, ReadsARawBinThroughItsCueSheet) {
 TEST_F(DiscImageTest, FindsTheCueSheetOfABinGivenAlone) {
     const std::string iso = ReadFile(Master("joliet.iso", true));
     const fs::path folder = scratch.Root() / "bin";
-    WriteFile(folder / "Sammlung.bin", RawTrack(iso, 16));
+    WriteFile(folder / "Sammlung.bin", test_support::RawDataTrack(iso, 16));
     WriteFile(folder / "other.cue",
               "FILE \"other.bin\" BINARY\nTRACK 01 MODE2/2352\n"
               "INDEX 01 00:00:00\n");
@@ -270,7 +247,7 @@ TEST_F(DiscImageTest, RefusesWhatItDoesNotRead) {
     WriteFile(folder / "zeros.iso", std::string(64 * 1024, '\0'));
     WriteFile(folder / "short.iso", "CD001");
     WriteFile(folder / "empty.iso", "");
-    WriteFile(folder / "lonely.bin", RawTrack(iso, 16));
+    WriteFile(folder / "lonely.bin", test_support::RawDataTrack(iso, 16));
     WriteFile(folder / "text.cue", "This is a letter, not a cue sheet.\n");
     WriteFile(folder / "music.cue",
               "FILE \"music.bin\" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n");
@@ -278,7 +255,7 @@ TEST_F(DiscImageTest, RefusesWhatItDoesNotRead) {
               "FILE \"none.bin\" BINARY\nTRACK 01 MODE1/2048\n"
               "INDEX 01 00:00:00\n");
     // An ISO's bytes stored raw, but read through a sheet that says they are plain.
-    WriteFile(folder / "wrong.bin", RawTrack(iso, 16));
+    WriteFile(folder / "wrong.bin", test_support::RawDataTrack(iso, 16));
     WriteFile(folder / "wrong.cue",
               "FILE \"wrong.bin\" BINARY\nTRACK 01 MODE1/2048\n"
               "INDEX 01 00:00:00\n");

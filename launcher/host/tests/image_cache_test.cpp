@@ -16,6 +16,7 @@
 #include "core/disc/image_cache_rules.h"
 #include "host/copy_tree.h"  // declares CopyProgress too
 #include "host/tests/disk_fault_posix.h"
+#include "testing/disc_images.h"
 #include "testing/scratch_folder.h"
 
 namespace pelldrake {
@@ -89,11 +90,8 @@ protected:
 
     fs::path Master(const std::string& name) const {
         const fs::path path = scratch.Root() / "discs" / name;
-        fs::create_directories(path.parent_path());
-        const std::string command = std::string("'") + XORRISO + "' -outdev '" + path.string() +
-                                    "' -volid THORNQUILL -joliet on -map '" +
-                                    Compilation().string() + "' / -commit >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_TRUE(test_support::MasterDiscImage(XORRISO, Compilation(), path, true, "THORNQUILL"))
+            << path;
         return path;
     }
 

@@ -22,6 +22,7 @@
 #include "bitmap_fixture.h"
 #include "core/files/host_path.h"
 #include "res/resource.h"
+#include "testing/disc_images.h"
 #include "testing/scratch_folder.h"
 #include "ui/launcher_app.h"
 #include "ui/launcher_dialog.h"
@@ -63,10 +64,9 @@ protected:
         compilation.WriteFile("Manuals/Anderes.txt", "not copied");
         compilation.WriteFile("gameart.bmp", SolidBitmap(401, 473, kArtColour));
         iso = discs.Root() / "Thornquill Sammlung.iso";
-        const std::string command = std::string("'") + XORRISO + "' -outdev '" + iso.string() +
-                                    "' -joliet on -map '" + compilation.Root().string() +
-                                    "' / -commit >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_TRUE(test_support::MasterDiscImage(XORRISO, compilation.Root(), iso, true,
+                                                  "THORNQUILL"))
+            << iso;
         fs::create_directories(discs.Root() / "Rips");
         fs::copy_file(iso, discs.Root() / "Rips" / "Thornquill.bin");
         std::ofstream(discs.Root() / "Rips" / "Thornquill.cue", std::ios::binary)
