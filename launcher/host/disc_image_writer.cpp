@@ -116,9 +116,15 @@ public:
 
     int error = 0;
     bool cancelled = false;
+    // Set when the run ends early: the writer, closed on its way out, lays the image out and
+    // writes nothing of it.
+    bool abandoned = false;
 
 private:
     la_ssize_t Take(const char* bytes, std::size_t size) {
+        if (abandoned) {
+            return -1;
+        }
         if (offset < kDescriptorsEnd) {
             held.append(bytes, size);
         } else if (const int failed = WriteAllToDisk(fd, std::string_view(bytes, size))) {
@@ -272,19 +278,17 @@ DiscImageWrite WriteDiscImage(const std::string& folder,
         close(fd);
         return finish(DiscImageWrite::Outcome::kFailed, "cannot make the image: " + why);
     }
-    // A run that ends early must not have the writer lay out what it holds on its way out.
+    // A run that ends early writes nothing more: the writer's close on its way out fails at its
+    // first block. (archive_write_fail would skip the close, and with it the freeing of the
+    // output's buffer, which libarchive 3.6 does there alone.)
     const auto failed = [&](const std::string& why) {
-        if (image) {
-            archive_write_fail(image.get());
-        }
+        output.abandoned = true;
         image.reset();
         close(fd);
         return finish(DiscImageWrite::Outcome::kFailed, why);
     };
     const auto cancelled = [&] {
-        if (image) {
-            archive_write_fail(image.get());
-        }
+        output.abandoned = true;
         image.reset();
         close(fd);
         return finish(DiscImageWrite::Outcome::kCancelled, "");
