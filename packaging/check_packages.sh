@@ -100,7 +100,7 @@ cmp "$root/packaging/windows/THIRD-PARTY-NOTICES.txt" \
     fail "the package's THIRD-PARTY-NOTICES.txt is not the one of the sources"
 
 echo "The unpacked launcher, studio and check find their German texts where the package puts them."
-LANGUAGE=de "$work/tree/usr/bin/pelldrake" --help | grep -q '^Aufruf: pelldrake \[ORDNER\]$' ||
+LANGUAGE=de "$work/tree/usr/bin/pelldrake" --help | grep -q '^Aufruf: pelldrake \[ORDNER | ABBILD\]$' ||
     fail "the unpacked launcher's help is not German under LANGUAGE=de"
 LANGUAGE=de "$work/tree/usr/bin/pelldrake-studio" --help |
     grep -q '^Aufruf: pelldrake-studio \[ORDNER\]$' ||
