@@ -8,29 +8,15 @@
 #include "core/files/host_path.h"
 #include "core/ini/launcher_keys.h"
 #include "core/start/start_plan.h"
-#include "core/text/ascii_case.h"
 #include "host/disc_image_files.h"
 #include "host/disk_files.h"
 
 namespace pelldrake {
 
-namespace {
-
-// The most of a cue sheet that is read: a sheet names a few files and tracks.
-constexpr std::size_t kMaxCueBytes = 1 << 20;
-
-}  // namespace
-
 std::optional<CheckReport> CheckDiscImageFile(const std::string& imagePath,
                                               const char* pathVariable, std::string* why) {
-    // A .bin is read through its sheet, as the launcher plays it: the sheet alone tells DOSBox of
-    // the audio tracks.
-    std::string opened = imagePath;
-    if (imagePath.size() > 4 &&
-        EqualIgnoringAsciiCase(imagePath.substr(imagePath.size() - 4), ".bin")) {
-        const std::string sheet = CueSheetBeside(imagePath);
-        opened = sheet.empty() ? imagePath : sheet;
-    }
+    // A .bin is read through its sheet, as the launcher plays it.
+    const std::string opened = ImageToOpen(imagePath);
     std::string problem;
     const std::unique_ptr<DiscImageFiles> windows =
         OpenDiscImage(opened, ImageTree::Joliet, &problem);
@@ -63,12 +49,9 @@ std::optional<CheckReport> CheckDiscImageFile(const std::string& imagePath,
 
     // The Linux launcher mounts the image in DOSBox as it is; a direct start runs on a copy the
     // start itself makes, whose path the check cannot know.
-    DosBoxImage mounted{windows->Root(), std::string(), {}};
-    if (!windows->Tracks().empty()) {
-        mounted.cueText = ReadRegularFile(opened, kMaxCueBytes).value_or(std::string());
-        for (const DiscTrack& track : windows->Tracks()) {
-            mounted.trackFiles.push_back(track.file);
-        }
+    DosBoxImage mounted{windows->Root(), windows->CueSheetText(), {}};
+    for (const DiscTrack& track : windows->Tracks()) {
+        mounted.trackFiles.push_back(track.file);
     }
     const std::string pathText = pathVariable != nullptr ? pathVariable : std::string();
     const bool hasPath = pathVariable != nullptr;

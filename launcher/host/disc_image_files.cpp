@@ -565,6 +565,14 @@ std::string CueSheetBeside(const std::string& binPath) {
     return std::string();
 }
 
+std::string ImageToOpen(const std::string& path) {
+    if (Extension(path) != ".bin") {
+        return path;
+    }
+    const std::string sheet = CueSheetBeside(path);
+    return sheet.empty() ? path : sheet;
+}
+
 std::unique_ptr<DiscImageFiles> OpenDiscImage(const std::string& path, ImageTree tree,
                                               std::string* why) {
     const std::string name = HostBaseName(path);
@@ -587,6 +595,7 @@ std::unique_ptr<DiscImageFiles> OpenDiscImage(const std::string& path, ImageTree
     std::uint64_t firstByte = 0;
     std::optional<std::uint64_t> sectors;
     std::vector<DiscTrack> tracks;
+    std::string cueSheetText;
     if (extension == ".cue" || extension == ".bin") {
         // A .bin alone says nothing of its sectors: it is read through its sheet.
         const std::string cuePath = extension == ".bin" ? CueSheetBeside(path) : path;
@@ -632,6 +641,7 @@ std::unique_ptr<DiscImageFiles> OpenDiscImage(const std::string& path, ImageTree
             }
         }
         dataPath = find(sheet->files[data->file].name);
+        cueSheetText = *text;
         layout = data->layout;
         firstByte = data->firstByte;
         sectors = data->sectors;
@@ -657,6 +667,7 @@ std::unique_ptr<DiscImageFiles> OpenDiscImage(const std::string& path, ImageTree
     }
     image->dataPath = dataPath;
     image->tracks = std::move(tracks);
+    image->cueSheetText = std::move(cueSheetText);
     return image;
 }
 

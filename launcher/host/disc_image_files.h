@@ -85,6 +85,8 @@ public:
     const std::string& DataPath() const { return dataPath; }
     // The cue sheet's tracks, in order; none for an .iso.
     const std::vector<DiscTrack>& Tracks() const { return tracks; }
+    // The cue sheet's bytes as read; "" for an .iso.
+    const std::string& CueSheetText() const { return cueSheetText; }
 
 private:
     friend std::unique_ptr<DiscImageFiles> OpenDiscImage(const std::string&, ImageTree,
@@ -124,6 +126,7 @@ private:
     std::map<std::string, Entry> entries;  // by path below the root; "" is the root
     std::string dataPath;
     std::vector<DiscTrack> tracks;
+    std::string cueSheetText;
 };
 
 // The message that names what Pelldrake reads, for an image it does not.
@@ -137,6 +140,10 @@ std::unique_ptr<DiscImageFiles> OpenDiscImage(const std::string& path, ImageTree
 // The .cue sheet of the .bin at binPath: the one beside it of the same name, in whatever case;
 // "" where there is none.
 std::string CueSheetBeside(const std::string& binPath);
+
+// The file the image at path is played and checked by: a .bin's sheet beside it, which alone
+// tells its sectors and its audio tracks, else path itself.
+std::string ImageToOpen(const std::string& path);
 
 // The data track in bytes, stored as layout from firstByte on (the whole of an .iso: 2048-byte
 // sectors from 0), read as OpenDiscImage reads a file: for the tests and the fuzzing.

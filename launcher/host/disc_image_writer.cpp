@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "core/files/host_path.h"
+#include "core/text/text_encoding.h"
 #include "host/disk_calls_posix.h"
 #include "host/disk_reads_posix.h"
 
@@ -171,31 +172,6 @@ private:
     std::uint64_t offset = 0;
 };
 
-std::u16string Utf16(const std::string& utf8) {
-    std::u16string text;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        const std::size_t length = lead < 0x80    ? 1
-                                   : lead >= 0xF0 ? 4
-                                   : lead >= 0xE0 ? 3
-                                   : lead >= 0xC0 ? 2
-                                                  : 1;
-        char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (std::size_t i = 1; i < length && at + i < utf8.size(); ++i) {
-            code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
-        }
-        at += length;
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            text += static_cast<char16_t>(0xD800 + (code >> 10));
-            text += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-        } else {
-            text += static_cast<char16_t>(code);
-        }
-    }
-    return text;
-}
-
 std::uint64_t Rounded(std::uint64_t size) {
     return (size + kSector - 1) / kSector * kSector;
 }
@@ -254,7 +230,7 @@ DiscImageWrite WriteDiscImage(const std::string& folder,
         return result;
     };
 
-    ImageOutput output(fd, Utf16(options.jolietLabel), [&](std::uint64_t bytes) {
+    ImageOutput output(fd, Utf8ToUtf16(options.jolietLabel), [&](std::uint64_t bytes) {
         written += bytes;
         return tell();
     });

@@ -7,14 +7,10 @@
 #include "core/ini/launcher_keys.h"
 #include "core/picture/bitmap_file.h"
 #include "core/text/ascii_case.h"
-#include "host/disk_files.h"
 
 namespace pelldrake::ui::posix {
 
 namespace {
-
-// A cue sheet is a few lines, as the image reader takes it.
-constexpr std::size_t kMaxCueBytes = 1 << 20;
 
 std::shared_ptr<const PlayedImage> played;
 
@@ -41,13 +37,7 @@ bool IsImageName(const std::string& path) {
 std::shared_ptr<const PlayedImage> OpenPlayedImage(const std::string& path, std::string* why) {
     // A .bin is played through its sheet, which alone tells DOSBox of the audio tracks; one
     // without a sheet is refused by the reader with its own words.
-    std::string opened = path;
-    if (ExtensionOf(path) == ".bin") {
-        const std::string cue = CueSheetBeside(path);
-        if (!cue.empty()) {
-            opened = cue;
-        }
-    }
+    const std::string opened = ImageToOpen(path);
     std::unique_ptr<DiscImageFiles> files = OpenDiscImage(opened, ImageTree::Joliet, why);
     if (!files) {
         return nullptr;
@@ -59,9 +49,7 @@ std::shared_ptr<const PlayedImage> OpenPlayedImage(const std::string& path, std:
     auto image = std::make_shared<PlayedImage>();
     image->ini = ReadOnImage(*files, keys::kIniFile, SIZE_MAX);
     image->picture = ReadOnImage(*files, keys::kArtFile, kMaxBitmapFileBytes).value_or("");
-    if (!files->Tracks().empty()) {
-        image->cueText = ReadRegularFile(opened, kMaxCueBytes).value_or("");
-    }
+    image->cueText = files->CueSheetText();
     image->files = std::move(files);
     image->plain = std::move(plain);
     return image;
